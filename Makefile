@@ -1,0 +1,43 @@
+# Tablescope: `make run` opens the viewer, `make test` runs every test.
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build build-asan test test-default test-asan run bench fuzz clean
+
+all: build
+
+deps:
+	bash tools/install-deps.sh
+
+build: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+
+test-asan: build-asan
+	ctest --preset asan -j $(JOBS)
+
+test-default: build
+	ctest --preset default -j $(JOBS)
+
+test: test-asan test-default
+
+SAMPLES = build/default/sample.smc build/default/sample.gba
+CLI = build/default/cli/tablescope-cli
+
+run: build
+	./build/default/tools/make-samples build/default
+	@for img in $(SAMPLES); do echo "== $$img"; $(CLI) info $$img; $(CLI) list monsters $$img; done
+
+bench: build
+	./build/default/bench/tablescope-bench
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz
+
+clean:
+	rm -rf build

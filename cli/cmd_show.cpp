@@ -1,0 +1,56 @@
+#include "cli/cli_common.h"
+#include "cli/show_kinds.h"
+
+namespace ts::cli {
+namespace {
+
+// Splits "KIND INDEX IMAGE" from the options; false on a malformed option.
+bool ParseShowArgs(const Args& args, Args& positional, ShowOptions& opt, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto& a = args[i];
+        if (a == "--hex") opt.hex = true;
+        else if (a == "--dec") opt.dec = true;
+        else if (a == "--detailed") opt.detailed = true;
+        else if (a == "--width") {
+            long long w = 0;
+            if (i + 1 >= args.size() || !ParseIndex(args[i + 1], w) || w < 1 || w > 10000) {
+                error = "--width needs a number from 1 to 10000";
+                return false;
+            }
+            opt.width = static_cast<int>(w);
+            ++i;
+        } else if (a.starts_with("--")) {
+            error = "unknown option: " + a;
+            return false;
+        } else positional.push_back(a);
+    }
+    if (positional.size() != 3) {
+        error = "show takes KIND, INDEX and IMAGE";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunShow(const Args& args) {
+    Args pos;
+    ShowOptions opt;
+    std::string error;
+    if (!ParseShowArgs(args, pos, opt, error)) return UsageError(error);
+    const auto kinds = ShowKinds();
+    const ShowKind* kind = nullptr;
+    for (const auto& k : kinds)
+        if (k.name == pos[0]) kind = &k;
+    if (!kind) return UsageError("unknown show kind: " + pos[0]);
+    long long index = 0;
+    if (!ParseIndex(pos[1], index)) return UsageError("bad index: " + pos[1]);
+    const auto img = LoadImage(pos[2]);
+    if (!img.data) return kNotFound;
+    if (index < 0 || index >= kind->count(*img.data))
+        return UsageError("index out of range for " + pos[0] + ": " + pos[1]);
+    PrintLines(kind->lines(*img.data, static_cast<int>(index), opt));
+    return kDone;
+}
+
+} // namespace ts::cli

@@ -1,0 +1,243 @@
+#include <algorithm>
+
+#include "rom/bytes.h"
+#include "rom/game_text.h"
+#include "rom/loader_io.h"
+#include "rom/loaders.h"
+
+namespace ts {
+namespace {
+
+using Span = std::span<const std::uint8_t>;
+
+void ReadZeroTerminatedList(Span src, std::span<std::string> dest) {
+    std::size_t pos = 0;
+    for (auto& s : dest) s = ReadZeroTerminated(src, pos);
+}
+
+void DecodeMonsterNames(Span b, GameData& d) {
+    for (int i = 0; i <= 367; ++i)
+        d.monsterList[i] = MobInfo{i, ReadUntrimmed(b, 10 * static_cast<std::size_t>(i), 10), 0};
+}
+
+void DecodeAIScriptOffsets(Span b, GameData& d) {
+    // Entry 368 ends the last monster's script.
+    const int first = ReadU16(b, 0);
+    for (int k = 0; k <= 368; ++k) d.monsterAIScriptOffsets[k] = ReadU16(b, 2 * k) - first;
+}
+
+void DecodeMonsterItems(Span b, GameData& d) {
+    for (int k = 0; k <= 367; ++k)
+        for (int j = 0; j < 4; ++j) d.monsterItemTable[k][j] = b[4 * k + j];
+}
+
+// Ability lists of 3-byte entries: ABP, ability. Entry 7's ABP holds the job's total.
+void DecodeJobAbilityLists(Span b, GameData& d) {
+    std::size_t q = 0;
+    for (int j = 0; j <= 24; ++j) {
+        const int n = d.jobAbilityCounts[j];
+        std::uint32_t sum = 0;
+        for (int e = 0; e < n; ++e, q += 3) {
+            const auto abp = ReadU16(b, q);
+            if (e < 8) d.jobAbilityLists[j][e] = JobAbility{abp, ReadU8(b, q + 2)};
+            sum += abp;
+        }
+        d.jobAbilityLists[j][7].abp = static_cast<std::uint16_t>(sum);
+    }
+}
+
+void DecodeJobSpriteTiles(Span b, GameData& d) {
+    for (int t = 0; t < cap::jobSpriteTiles; ++t) {
+        const auto* tile = b.data() + 32 * t;
+        auto& out = d.jobSpriteTiles[t];
+        for (int y = 0; y < 8; ++y) {
+            const int p0 = tile[2 * y], p1 = tile[2 * y + 1], p2 = tile[16 + 2 * y], p3 = tile[17 + 2 * y];
+            for (int x = 0; x < 8; ++x) {
+                const int s = 7 - x;
+                out[8 * y + x] = static_cast<std::uint8_t>(((p0 >> s) & 1) | ((p1 >> s) & 1) << 1 |
+                                                           ((p2 >> s) & 1) << 2 | ((p3 >> s) & 1) << 3);
+            }
+        }
+    }
+}
+
+void DecodeMonsterGraphicsInfo(Span b, GameData& d) {
+    for (int i = 0; i < 384; ++i) {
+        const auto* c = b.data() + 5 * i;
+        auto& g = d.monsterGraphicsInfo[i];
+        g.tileOffset = (c[0] & 0x7F) * 256 + c[1];
+        g.compress = c[0] >> 7;
+        g.complex = c[2] >> 7;
+        g.shadow = (c[2] >> 6) & 1;
+        g.palette = (c[2] & 0x03) * 256 + c[3];
+        g.form = c[4];
+    }
+}
+
+// Two-bit palettes of slots 0-3 (first byte) and 4-7 (second byte), first slot in bits 7-6.
+void DecodeSlotPalettes(std::array<std::int32_t, cap::battleFields>& row, std::uint8_t low, std::uint8_t high) {
+    for (int k = 0; k < 8; ++k) {
+        const int byte = k < 4 ? low : high;
+        row[battle::field(k, battle::palette)] = (byte >> (6 - 2 * (k % 4))) & 3;
+    }
+}
+
+void DecodeBattles(Span b, GameData& d) {
+    for (int i = 0; i < 512; ++i) {
+        const auto* r = b.data() + 16 * i;
+        auto& row = d.battleTable[i];
+        row[0] = r[0], row[1] = r[1], row[2] = r[2], row[3] = r[14], row[4] = r[15];
+        const int bank = (r[15] & 0x20) ? 256 : 0;
+        for (int k = 0; k < 8; ++k) {
+            row[battle::field(k, battle::vis)] = (r[3] >> (7 - k)) & 1;
+            row[battle::field(k, battle::monsterId)] = r[4 + k] == 0xFF ? 255 : r[4 + k] + bank;
+        }
+        DecodeSlotPalettes(row, r[12], r[13]);
+    }
+}
+
+void DecodeBattlePositions(Span b, GameData& d, int battles) {
+    for (int i = 0; i < battles; ++i)
+        for (int k = 0; k < 8; ++k) {
+            const auto v = ReadU8(b, 8 * static_cast<std::size_t>(i) + k);
+            d.battleTable[i][battle::field(k, battle::x)] = v >> 4;
+            d.battleTable[i][battle::field(k, battle::y)] = v & 0x0F;
+        }
+}
+
+void DecodeTreasure(Span b, GameData& d) {
+    int c = 0;
+    for (int m = 0; m <= 511 && c < cap::treasures; ++m) {
+        const int f = b[m], e = b[m + 1];
+        for (int k = f; k < e && c < cap::treasures; ++k, ++c) {
+            const std::size_t r = 0x210 + 4 * static_cast<std::size_t>(k); // may pass the buffer end
+            d.treasureTable[c] = {m, ReadU8(b, r), ReadU8(b, r + 1), ReadU8(b, r + 2), ReadU8(b, r + 3)};
+        }
+    }
+    d.treasureLastIndex = c - 1;
+}
+
+// Buffer: name offsets at 0, map records at 512, name characters at 16384.
+void DecodeMapNames(Span b, GameData& d) {
+    const auto chars = b.subspan(16384, 2304);
+    for (int m = 0; m < 512; ++m) {
+        const int n = b[512 + 26 * m + 2];
+        d.mapNames[m] = ReadRange(chars, ReadU16(b, 2 * n), ReadU16(b, 2 * n + 2));
+    }
+}
+
+void DecodePrices(Span b, GameData& d) {
+    for (int i = 0; i < 256; ++i) {
+        const int p = b[2 * i], q = b[2 * i + 1];
+        std::uint32_t buy = q;
+        for (int e = 0; e < (p & 0x1F); ++e) buy *= 10u;
+        d.buyPrices[i] = static_cast<std::int32_t>(buy);
+        d.sellPrices[i] = (p & 0x80) ? 0 : (p & 0x40) ? 5 : static_cast<std::int32_t>(buy >> 1);
+    }
+}
+
+void DecodeMapRecords(Span b, GameData& d) {
+    for (int r = 0; r < 512; ++r) {
+        const std::size_t at = 26 * static_cast<std::size_t>(r);
+        const auto w1 = ReadU32(b, at + 9), w2 = ReadU32(b, at + 12);
+        d.mapRecords[r] = {ReadU16(b, at), b[at + 4], b[at + 8],
+                           static_cast<std::int32_t>(w1 & 0x3F), static_cast<std::int32_t>((w1 >> 6) & 0x3F),
+                           static_cast<std::int32_t>((w1 >> 12) & 0x3F), static_cast<std::int32_t>((w1 >> 18) & 0x3F),
+                           static_cast<std::int32_t>(w2 & 0x3FF), static_cast<std::int32_t>((w2 >> 10) & 0x3FF),
+                           static_cast<std::int32_t>((w2 >> 20) & 0x3FF), b[at + 22]};
+    }
+}
+
+void DecodeMapTileBlockOffsets(GameData& d) {
+    int previous = 0, bank = 0;
+    for (int i = 0; i < cap::mapTileBlockOffsets; ++i) {
+        const int v = ReadU16(d.mapTileBlock5, 2 * static_cast<std::size_t>(i));
+        if (v < previous) bank += 65536;
+        previous = v;
+        d.mapTileBlockOffsets[i] = v + bank;
+    }
+}
+
+} // namespace
+
+int SnesHeaderSize(std::uint64_t fileSize) { return (fileSize & 0x7FFF) != 0 ? 512 : 0; }
+
+void LoadSNESROM(const ImageReader& image, GameData& d) {
+    LoaderIO io(image, SnesHeaderSize(image.size()), 168960);
+    ReadFixedNames(io.Buffer(0x111380, 2331), d.itemNames, 259, 0, 9);
+    io.Read(0x110000, 1524, TableBytes(d.weaponTable));
+    io.Read(0x110600, 1140, TableBytes(d.armourTable));
+    ReadZeroTerminatedList(io.Buffer(0x114100, 2816), d.propertyTexts);
+    ReadFixedNames(io.Buffer(0x111C80, 4096), d.actionNames, 87, 0, 6);
+    ReadFixedNames(io.Buffer(0x270F90, 4096), d.actionNames, 168, 87, 12);
+    io.Read(0x112580, 305, TableBytes(d.elementalDefenceSets));
+    io.Read(0x1126C0, 427, TableBytes(d.statusDefenceSets));
+    d.monsterCount = 367;
+    io.Read(0x100000, 11776, TableBytes(d.monsterTable));
+    DecodeMonsterNames(io.Buffer(0x200050, 11776), d);
+    io.Read(0x109900, 736, TableBytes(d.monsterSpecialTable));
+    ReadFixedNames(io.Buffer(0x273700, 1024), d.specialAttackNames, 64, 0, 16);
+    io.Read(0x108600, 368, TableBytes(d.monsterReleaseTable));
+    io.Read(0x105600, 4 * static_cast<std::size_t>(d.monsterCount), TableBytes(d.monsterControlTable));
+    io.Read(0x109F00, 10496, TableBytes(d.monsterAIScriptBank));
+    DecodeAIScriptOffsets(io.Buffer(0x109C00, 768), d);
+    ReadZeroTerminatedList(io.Buffer(0x273B00, 5632), d.battleMessages);
+    d.actionNames[170] = "Nothing";
+    d.actionNames[175] = "Vanish";
+    d.actionNames[222] = "Fight";
+    d.actionNames[238] = "Hide";
+    DecodeMonsterItems(io.Buffer(0x105000, 1536), d);
+    std::ranges::copy(SnesMonsterPictureNumbers(), d.monsterPictureNumbers.begin());
+    io.Read(0x110B80, 2048, TableBytes(d.actionTable));
+    ReadFixedNames(io.Buffer(0x270900, 4096), d.actionNames, 97, 256, 16);
+    io.Read(0x116AB1, 776, TableBytes(d.actionTable, 256));
+    ReadFixedNames(io.Buffer(0x201150, 4096), d.actionNames, 97, 433, 7);
+    io.Read(0x1159E0, 768, TableBytes(d.actionTable, 433));
+    ReadFixedNames(io.Buffer(0x201150, 4096), d.abilityNames, 97, 0, 7);
+    ReadFixedNames(io.Buffer(0x277060, 4096), d.abilityNames, 33, 128, 24);
+    io.Read(0x115E00, 668, TableBytes(d.abilityStatBonusTable));
+    io.Read(0x116308, 132, TableBytes(d.abilityStatBonusTable, 128));
+    io.Read(0x1159E0, 1336, TableBytes(d.abilityActionTable));
+    io.Read(0x115DA0, 96, TableBytes(d.abilityDelayTable));
+    io.Read(0x11638C, 66, TableBytes(d.abilityInnateTable, 128));
+    io.Read(0x1163CE, 132, TableBytes(d.abilityEquipmentTable, 128));
+    ReadFixedNames(io.Buffer(0x115600, 4096), d.jobNames, 22, 0, 8);
+    io.Read(0x1156B0, 88, TableBytes(d.jobStatTable));
+    io.Read(0x1157B8, 44, TableBytes(d.jobInnateTable));
+    io.Read(0x115708, 88, TableBytes(d.jobEquipmentTable));
+    io.Read(0x1152EA, 22, TableBytes(d.jobAbilityCounts));
+    DecodeJobAbilityLists(io.Buffer(0x115300, 300), d);
+    io.Read(0x115760, 88, TableBytes(d.jobCommandTable));
+    io.Read(0x14A3C0, 3520, TableBytes(d.jobSpriteData));
+    DecodeJobSpriteTiles(io.Buffer(0x120000, 168960), d);
+    io.Read(0xED000, 8640, TableBytes(d.monsterPalettes));
+    io.Read(0x10D004, 2048, TableBytes(d.monsterSmallShapes));
+    io.Read(0x10D334, 2240, TableBytes(d.monsterLargeShapes));
+    DecodeMonsterGraphicsInfo(io.Buffer(0x14B180, 1920), d);
+    io.Read(0x150000, 208344, TableBytes(d.monsterGraphicsData));
+    d.battleCount = 512;
+    DecodeBattles(io.Buffer(0x103000, 8192), d);
+    DecodeBattlePositions(io.Buffer(0x108900, 8192).first(4096), d, 512);
+    d.monsterGroupCount = 256;
+    io.Read(0x106800, 2048, TableBytes(d.monsterGroupTable));
+    io.Read(0x107A00, 1536, TableBytes(d.worldEncounterTable));
+    DecodeTreasure(io.Buffer(0x113000, 1536), d);
+    io.Read(0x107980, 64, TableBytes(d.monsterInABoxTable));
+    io.Buffer(0x107000, 512, 0);
+    io.Buffer(0xE9C00, 13312, 512);
+    io.Buffer(0x270000, 2304, 16384);
+    DecodeMapNames(io.BufferView(16384 + 2304), d);
+    io.Read(0x108000, 1024, TableBytes(d.dungeonEncounterTable));
+    io.Read(0x107800, 384, TableBytes(d.eventBattleTable));
+    io.Read(0x110A80, 288, TableBytes(d.consumableItemTable));
+    DecodePrices(io.Buffer(0x112A00, 768), d);
+    DecodeMapRecords(io.Buffer(0xE9C00, 13312), d);
+    io.Read(0x1C2E24, 252000, TableBytes(d.mapTileBlock1));
+    io.Read(0x1C2D84, 160, TableBytes(d.mapTileBlock2));
+    io.Read(0x3BB00, 11008, TableBytes(d.mapTileBlock3));
+    io.Read(0xF0000, 49806, TableBytes(d.mapTileBlock4));
+    io.Read(0xB0000, 196096, TableBytes(d.mapTileBlock5));
+    DecodeMapTileBlockOffsets(d);
+}
+
+} // namespace ts
