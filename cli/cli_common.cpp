@@ -6,7 +6,7 @@
 namespace ts::cli {
 
 namespace {
-constexpr const char* kUsage =
+constexpr const char* kUsageText =
     "usage:\n"
     "  tablescope-cli info IMAGE\n"
     "  tablescope-cli list KIND IMAGE\n"
@@ -22,7 +22,7 @@ constexpr const char* kUsage =
 } // namespace
 
 int UsageError(const std::string& message) {
-    std::cerr << "tablescope-cli: " << message << "\n" << kUsage;
+    std::cerr << "tablescope-cli: " << message << "\n" << kUsageText;
     return kUsage;
 }
 
