@@ -1,0 +1,163 @@
+#include "gfx/compress.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rom/bytes.h"
+
+namespace ts {
+
+namespace {
+
+constexpr std::size_t kWindowSize = 2048;
+constexpr std::size_t kWindowMask = kWindowSize - 1;
+constexpr std::size_t kWindowStart = kWindowSize - 34;
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+DecodeResult DecodeLZSS(std::span<const std::uint8_t> source, bool typed) {
+    DecodeResult result;
+    std::size_t pos = 0;
+    if (typed) {
+        if (ReadU8(source, 0) != 2) {
+            result.messages.emplace_back(kNotValidLZSS);
+            result.rejected = true;
+            return result;
+        }
+        pos = 1;
+    }
+    const std::size_t length = ReadU16(source, pos);
+    pos += 2;
+    tLZStream& out = result.bytes;
+    out.resize(length);
+
+    std::array<std::uint8_t, kWindowSize> window{};
+    std::size_t write = kWindowStart;
+    std::size_t produced = 0;
+    auto emit = [&](std::uint8_t b) {
+        out[produced++] = b;
+        window[write] = b;
+        write = (write + 1) & kWindowMask;
+    };
+
+    bool cut = false;
+    while (produced < length && !cut) {
+        if (pos >= source.size()) {
+            cut = true;
+            break;
+        }
+        const std::uint8_t control = source[pos++];
+        for (int bit = 0; bit < 8 && produced < length; ++bit) {
+            if (control >> bit & 1) {
+                if (pos >= source.size()) {
+                    cut = true;
+                    break;
+                }
+                emit(source[pos++]);
+            } else {
+                if (pos + 2 > source.size()) {
+                    cut = true;
+                    break;
+                }
+                const std::uint8_t b0 = source[pos];
+                const std::uint8_t b1 = source[pos + 1];
+                pos += 2;
+                std::size_t read = b0 + static_cast<std::size_t>(b1 & 0xE0) * 8;
+                const std::size_t count = std::min<std::size_t>((b1 & 0x1F) + 3, length - produced);
+                for (std::size_t i = 0; i < count; ++i) {
+                    emit(window[read]);
+                    read = (read + 1) & kWindowMask;
+                }
+            }
+        }
+    }
+    if (cut) result.messages.emplace_back(kUnexpectedEnd);
+    return result;
+}
+
+DecodeResult DecodeLZ77(std::span<const std::uint8_t> source) {
+    return DecodeLZ77Block(source, source.size());
+}
+
+DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t available) {
+    available = std::min(available, source.size());
+    source = source.first(available);
+    DecodeResult result;
+    if (ReadU8(source, 0) != 0x10) result.messages.emplace_back(kNotValidLZ77);
+    const std::size_t length = ReadU24(source, 1);
+    tLZStream& out = result.bytes;
+    out.resize(length);
+
+    std::size_t pos = 4;
+    std::size_t produced = 0;
+    unsigned mask = 0;
+    std::uint8_t flags = 0;
+    while (produced < length) {
+        mask >>= 1;
+        if (mask == 0) {
+            if (pos >= available) break;
+            flags = source[pos++];
+            mask = 0x80;
+        }
+        if (flags & mask) {
+            if (pos + 1 >= available) break;
+            const std::uint8_t b0 = source[pos];
+            const std::uint8_t b1 = source[pos + 1];
+            pos += 2;
+            std::size_t count = (b0 >> 4) + 3u;
+            const std::size_t distance = ((b0 & 0x0Fu) << 8 | b1) + 1;
+            if (produced + count > length) {
+                result.messages.emplace_back(kWrongDecodingLength);
+                count = length - produced;
+            }
+            // Bytes before the start of the output read as zero (out is zero-filled).
+            std::size_t i = 0;
+            for (; i < count && produced < distance; ++i) ++produced;
+            for (; i < count; ++i, ++produced) out[produced] = out[produced - distance];
+        } else {
+            if (pos >= available) break;
+            out[produced++] = source[pos++];
+        }
+    }
+    if (produced != length) result.messages.emplace_back(kUnexpectedEnd);
+    return result;
+}
+
+DecodeResult HexTextToBytes(std::string_view text) {
+    DecodeResult result;
+    const auto digits = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return HexDigitValue(c) >= 0; }));
+    if (digits % 2 != 0) {
+        result.messages.emplace_back(kOddHexDigits);
+        result.rejected = true;
+        return result;
+    }
+    result.bytes.resize(digits / 2);
+    std::size_t n = 0;
+    for (char c : text) {
+        const int v = HexDigitValue(c);
+        if (v < 0) continue;
+        auto& b = result.bytes[n / 2];
+        b = static_cast<std::uint8_t>(n % 2 == 0 ? v << 4 : b | v);
+        ++n;
+    }
+    return result;
+}
+
+std::string BytesToHexText(std::span<const std::uint8_t> bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(bytes.size() * 2, '0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text[2 * i] = kDigits[bytes[i] >> 4];
+        text[2 * i + 1] = kDigits[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
+} // namespace ts
