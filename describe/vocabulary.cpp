@@ -1,7 +1,6 @@
 #include "describe/vocabulary.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace ts {
 namespace {
@@ -45,9 +44,6 @@ constexpr FlagWord kStatChange[] = {{2, "Attack power up "},
                                     {7, "??? "}};
 constexpr FlagWord kFullRestore[] = {{6, "Full MP "}, {7, "Full HP "}};
 constexpr FlagWord kStatNames[] = {{3, "Level "}, {4, "Magic "}, {6, "Speed "}, {7, "Power "}};
-
-// Code-name tables: code, label.
-using CodeName = std::pair<int, std::string_view>;
 
 constexpr CodeName kCastSpells[] = {{10, "Command - Escape"},
                                     {12, "Command - Mug"},
@@ -101,17 +97,17 @@ constexpr std::string_view kStatusDefenseNotes[] = {"",
                                                     "Genji Armor",
                                                     "Genji Glove"};
 
-std::string CodeNameText(int code, std::span<const CodeName> names) {
-    const auto it = std::ranges::find(names, code, &CodeName::first);
-    return it != names.end() ? std::string(it->second) : "???";
-}
-
 template <std::size_t N>
 std::string ListEntryOrUnknown(const std::string_view (&list)[N], std::uint8_t code) {
     return code < N ? std::string(list[code]) : "???";
 }
 
 } // namespace
+
+std::string CodeNameText(int code, std::span<const CodeName> names) {
+    const auto it = std::ranges::find(names, code, &CodeName::first);
+    return it != names.end() ? std::string(it->second) : "???";
+}
 
 std::string FlagListText(std::uint8_t b, std::span<const FlagWord> words) {
     std::string s;

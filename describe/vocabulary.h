@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "rom/game_data.h"
 
@@ -17,6 +18,12 @@ struct FlagWord {
     int bit;
     std::string_view word;
 };
+
+// A code and its label.
+using CodeName = std::pair<int, std::string_view>;
+
+// The label of the code, or "???" when the list lacks it.
+std::string CodeNameText(int code, std::span<const CodeName> names);
 
 // The words of the set bits, in the order of the list.
 std::string FlagListText(std::uint8_t b, std::span<const FlagWord> words);
