@@ -5,7 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "gfx/canvas.h"
 #include "gfx/compress.h"
+#include "gfx/draw.h"
+#include "gfx/tiles.h"
 
 namespace {
 
@@ -50,5 +53,59 @@ void BM_LZ77Baseline_Memcpy(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kGroups * 4 * 19);
 }
 BENCHMARK(BM_LZ77Baseline_Memcpy);
+
+// Painting: a full 32 x 17 map of varied tiles and palette rows at zoom 1..3, against filling
+// a canvas of the same size.
+struct MapScene {
+    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(ts::kTilePixelBufferTiles * 64);
+    std::vector<ts::Colour> colours = std::vector<ts::Colour>(96);
+    std::vector<std::uint8_t> words = std::vector<std::uint8_t>(32 * 17 * 2);
+    MapScene() {
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i * 7 + i / 64) % 16;
+        for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0x010203u * i;
+        for (std::size_t i = 0; i < words.size() / 2; ++i) {
+            const unsigned w = (i * 13) % 1001 | (i % 2) << 10 | (i % 6) << 12;
+            words[2 * i] = static_cast<std::uint8_t>(w);
+            words[2 * i + 1] = static_cast<std::uint8_t>(w >> 8);
+        }
+    }
+};
+
+void BM_DrawTileMap(benchmark::State& state) {
+    const int zoom = static_cast<int>(state.range(0));
+    const MapScene scene;
+    ts::Canvas canvas(256 * zoom, 136 * zoom);
+    for (auto _ : state) {
+        ts::DrawTileMap(canvas, 0, 0, zoom, state.range(1) != 0, scene.pixels, scene.colours,
+                        scene.words, 0xF0F0F0);
+        benchmark::DoNotOptimize(canvas.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations() * canvas.width() * canvas.height());
+}
+BENCHMARK(BM_DrawTileMap)->ArgsProduct({{1, 2, 3}, {0, 1}});
+
+void BM_DrawBaseline_Fill(benchmark::State& state) {
+    const int zoom = static_cast<int>(state.range(0));
+    ts::Canvas canvas(256 * zoom, 136 * zoom);
+    ts::Pixel p = 0;
+    for (auto _ : state) {
+        canvas.fill(++p);
+        benchmark::DoNotOptimize(canvas.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations() * canvas.width() * canvas.height());
+}
+BENCHMARK(BM_DrawBaseline_Fill)->DenseRange(1, 3);
+
+// A sprite-sized grid partly off the canvas: the clipped path.
+void BM_DrawTileGridClipped(benchmark::State& state) {
+    const MapScene scene;
+    ts::Canvas canvas(128, 128);
+    for (auto _ : state) {
+        ts::DrawTileGrid(canvas, -20, -20, 16, 16, 2, true, scene.pixels, scene.colours, 0xF0F0F0);
+        benchmark::DoNotOptimize(canvas.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations() * 128 * 128);
+}
+BENCHMARK(BM_DrawTileGridClipped);
 
 } // namespace

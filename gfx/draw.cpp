@@ -52,28 +52,37 @@ void PaintTile(Canvas& canvas, i64 ox, i64 oy, TilePixels pixels, const TileRef&
     const bool inside =
         ox >= 0 && oy >= 0 && ox + size <= canvas.width() && oy + size <= canvas.height();
     const auto stride = static_cast<std::size_t>(canvas.width());
+    // The sixteen colours of the tile's palette row; other pixel values are looked up.
+    Pixel row[16];
+    for (std::size_t v = 0; v < 16; ++v) row[v] = ColourPixel(s.colours, ref.colourBase + v);
+    if (s.zero == ZeroPixel::Background) row[0] = s.background;
+    const bool paintZero = s.zero != ZeroPixel::Unpainted;
     Pixel colour[8];
     bool paint[8];
     for (int py = 0; py < 8; ++py) {
         const std::uint8_t* line = tile + 8 * (ref.vflip ? 7 - py : py);
+        bool all = true;
         for (int px = 0; px < 8; ++px) {
             const std::uint8_t v = line[ref.hflip ? 7 - px : px];
-            paint[px] = v != 0 || s.zero != ZeroPixel::Unpainted;
-            colour[px] = v == 0 && s.zero == ZeroPixel::Background
-                             ? s.background
-                             : ColourPixel(s.colours, ref.colourBase + v);
+            paint[px] = v != 0 || paintZero;
+            all = all && paint[px];
+            colour[px] = v < 16 ? row[v] : ColourPixel(s.colours, ref.colourBase + v);
         }
         const i64 top = oy + py * s.zoom;
-        if (inside) {
-            Pixel* out = canvas.pixels().data() + static_cast<std::size_t>(top) * stride +
-                         static_cast<std::size_t>(ox);
-            for (i64 r = 0; r < s.zoom; ++r, out += stride)
-                for (int px = 0; px < 8; ++px)
-                    if (paint[px]) std::fill_n(out + px * s.zoom, s.zoom, colour[px]);
-        } else {
+        if (!inside) {
             for (int px = 0; px < 8; ++px)
                 if (paint[px]) canvas.fillRect(ox + px * s.zoom, top, s.zoom, s.zoom, colour[px]);
+            continue;
         }
+        Pixel* out = canvas.pixels().data() + static_cast<std::size_t>(top) * stride +
+                     static_cast<std::size_t>(ox);
+        if (s.zoom == 1 && all) {
+            std::copy_n(colour, 8, out);
+            continue;
+        }
+        for (i64 r = 0; r < s.zoom; ++r, out += stride)
+            for (int px = 0; px < 8; ++px)
+                if (paint[px]) std::fill_n(out + px * s.zoom, s.zoom, colour[px]);
     }
 }
 
