@@ -12,12 +12,14 @@ struct ListKind {
     ListEntries (*entries)(const GameData&);
 };
 
-ListEntries Backgrounds(const GameData&) { return BackgroundEntries(); }
+ListEntries Backgrounds(const GameData&) {
+    return BackgroundEntries();
+}
 
 constexpr ListKind kKinds[] = {
-    {"weapons", WeaponEntries},     {"armours", ArmourEntries},   {"items", ItemEntries},
-    {"actions", ActionEntries},     {"abilities", AbilityEntries}, {"jobs", JobEntries},
-    {"monsters", MonsterEntries},   {"battles", BattleEntries},   {"backgrounds", Backgrounds},
+    {"weapons", WeaponEntries},   {"armours", ArmourEntries},    {"items", ItemEntries},
+    {"actions", ActionEntries},   {"abilities", AbilityEntries}, {"jobs", JobEntries},
+    {"monsters", MonsterEntries}, {"battles", BattleEntries},    {"backgrounds", Backgrounds},
 };
 
 } // namespace
@@ -31,7 +33,8 @@ int RunList(const Args& args) {
     const auto img = LoadImage(args[1]);
     if (!img.data) return kNotFound;
     std::vector<std::string> lines;
-    for (const auto& e : kind->entries(*img.data)) lines.push_back(std::to_string(e.index) + "\t" + e.text);
+    for (const auto& e : kind->entries(*img.data))
+        lines.push_back(std::to_string(e.index) + "\t" + e.text);
     PrintLines(lines);
     return kDone;
 }

@@ -8,9 +8,12 @@ namespace {
 bool ParseShowArgs(const Args& args, Args& positional, ShowOptions& opt, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto& a = args[i];
-        if (a == "--hex") opt.hex = true;
-        else if (a == "--dec") opt.dec = true;
-        else if (a == "--detailed") opt.detailed = true;
+        if (a == "--hex")
+            opt.hex = true;
+        else if (a == "--dec")
+            opt.dec = true;
+        else if (a == "--detailed")
+            opt.detailed = true;
         else if (a == "--width") {
             long long w = 0;
             if (i + 1 >= args.size() || !ParseIndex(args[i + 1], w) || w < 1 || w > 10000) {
@@ -22,7 +25,8 @@ bool ParseShowArgs(const Args& args, Args& positional, ShowOptions& opt, std::st
         } else if (a.starts_with("--")) {
             error = "unknown option: " + a;
             return false;
-        } else positional.push_back(a);
+        } else
+            positional.push_back(a);
     }
     if (positional.size() != 3) {
         error = "show takes KIND, INDEX and IMAGE";

@@ -32,8 +32,10 @@ std::string Convert(const Spec& spec, const FormatArg* arg) {
     if (arg == nullptr) return {};
     std::string body;
     if (spec.conv == 's') {
-        if (const auto* s = std::get_if<std::string>(&arg->value())) body = *s;
-        else body = std::to_string(std::get<std::int64_t>(arg->value()));
+        if (const auto* s = std::get_if<std::string>(&arg->value()))
+            body = *s;
+        else
+            body = std::to_string(std::get<std::int64_t>(arg->value()));
         if (spec.precision >= 0 && static_cast<int>(body.size()) > spec.precision)
             body.resize(static_cast<std::size_t>(spec.precision));
     } else {
@@ -72,7 +74,8 @@ std::string Format(std::string_view fmt, std::initializer_list<FormatArg> args) 
         }
         Spec spec;
         if (j < fmt.size() && fmt[j] == '-') spec.left = true, ++j;
-        while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') spec.width = spec.width * 10 + (fmt[j++] - '0');
+        while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9')
+            spec.width = spec.width * 10 + (fmt[j++] - '0');
         if (j < fmt.size() && fmt[j] == '.') {
             spec.precision = 0;
             ++j;

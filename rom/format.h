@@ -13,17 +13,16 @@
 namespace ts {
 
 class FormatArg {
-public:
+  public:
     template <typename T>
-        requires std::is_integral_v<T>
-    FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
+    requires std::is_integral_v<T> FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
     FormatArg(std::string s) : value_(std::move(s)) {}
     FormatArg(std::string_view s) : value_(std::string(s)) {}
     FormatArg(const char* s) : value_(std::string(s)) {}
 
     const std::variant<std::int64_t, std::string>& value() const { return value_; }
 
-private:
+  private:
     std::variant<std::int64_t, std::string> value_;
 };
 

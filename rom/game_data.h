@@ -9,7 +9,8 @@
 
 namespace ts {
 
-template <std::size_t N, std::size_t Size> using ByteRecords = std::array<std::array<std::uint8_t, Size>, N>;
+template <std::size_t N, std::size_t Size>
+using ByteRecords = std::array<std::array<std::uint8_t, Size>, N>;
 template <std::size_t N> using Strings = std::array<std::string, N>;
 
 // One monster list entry.
@@ -89,7 +90,9 @@ namespace battle {
 inline constexpr int slotBase = 5;
 inline constexpr int slotStride = 6;
 inline constexpr int monsterId = 0, x = 1, y = 2, palette = 3, vis = 4, front = 5;
-inline constexpr int field(int slot, int which) { return slotBase + slotStride * slot + which; }
+inline constexpr int field(int slot, int which) {
+    return slotBase + slotStride * slot + which;
+}
 } // namespace battle
 
 struct GameData {
@@ -157,7 +160,8 @@ struct GameData {
     std::array<std::int32_t, cap::prices> buyPrices{};
     std::array<std::int32_t, cap::prices> sellPrices{};
     std::array<std::array<JobAbility, 8>, cap::jobs> jobAbilityLists{};
-    // Tile t of character c, job j, frame tile f is c * 1056 + j * 48 + f; 64 pixels 0-15 row by row.
+    // Tile t of character c, job j, frame tile f is c * 1056 + j * 48 + f; 64 pixels 0-15 row by
+    // row.
     std::array<std::array<std::uint8_t, 64>, cap::jobSpriteTiles> jobSpriteTiles{};
     std::array<MonsterGraphicsInfo, cap::monsterGraphicsInfo> monsterGraphicsInfo{};
     std::array<std::array<std::int32_t, cap::battleFields>, cap::battles> battleTable{};

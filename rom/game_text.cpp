@@ -1,5 +1,7 @@
 #include "rom/game_text.h"
 
+#include <algorithm>
+
 #include "rom/bytes.h"
 #include "rom/format.h"
 
@@ -76,8 +78,10 @@ void ReadFixedNames(Bytes src, std::span<std::string> dest, int count, int first
     if (width < 0) return;
     for (int i = 0; i < count; ++i) {
         const auto index = static_cast<std::int64_t>(first) + i;
-        std::string name = TrimControl(ReadUntrimmed(src, static_cast<std::size_t>(i) * width, width));
-        if (index >= 0 && index < static_cast<std::int64_t>(dest.size())) dest[index] = std::move(name);
+        std::string name =
+            TrimControl(ReadUntrimmed(src, static_cast<std::size_t>(i) * width, width));
+        if (index >= 0 && index < static_cast<std::int64_t>(dest.size()))
+            dest[index] = std::move(name);
     }
 }
 
@@ -108,9 +112,10 @@ std::string GbaChar(std::uint8_t b) {
 
 std::string GBAText(Bytes bank, std::int64_t n) {
     if (n < 0 || static_cast<std::uint64_t>(n) * 4 + 4 > bank.size()) return {};
-    std::uint64_t p = ReadU32(bank, static_cast<std::size_t>(n) * 4);
+    const std::uint64_t start = ReadU32(bank, static_cast<std::size_t>(n) * 4);
+    const std::uint64_t end = std::min<std::uint64_t>(bank.size(), start + kGbaTextMaxBytes);
     std::string s;
-    for (; p < bank.size() && bank[p] != 13; ++p) s += GbaChar(bank[p]);
+    for (auto p = start; p < end && bank[p] != 13; ++p) s += GbaChar(bank[p]);
     return s;
 }
 

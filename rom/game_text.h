@@ -39,7 +39,10 @@ std::string ReadRange(Bytes src, int start, int end);
 std::string ReadUntrimmed(Bytes src, std::size_t pos, int width);
 
 // GBA text number n of the bank: offset table of 32-bit values, each text ending with 13.
-// Stops at the end of the bank; a number whose offset entry lies outside the bank is empty.
+// Stops at the end of the bank or after kGbaTextMaxBytes bytes (a damaged bank without
+// terminators would otherwise make every text as long as the bank); a number whose offset entry
+// lies outside the bank is empty.
+inline constexpr std::size_t kGbaTextMaxBytes = 4096;
 std::string GBAText(Bytes bank, std::int64_t n);
 
 // One GBA byte: its character, or two upper-case hexadecimal digits.

@@ -15,7 +15,8 @@ constexpr std::uint32_t kGraphicsBase = 0x1C7E54;
 
 // Destination byte k takes source byte order[k] of the record at at.
 template <std::size_t N>
-void Reorder(Span src, std::size_t at, const std::array<int, N>& order, std::array<std::uint8_t, N>& dest) {
+void Reorder(Span src, std::size_t at, const std::array<int, N>& order,
+             std::array<std::uint8_t, N>& dest) {
     for (std::size_t k = 0; k < N; ++k) dest[k] = ReadU8(src, at + order[k]);
 }
 
@@ -30,7 +31,8 @@ void LoadTextBank(LoaderIO& io, GameData& d) {
     std::array<std::uint8_t, 4> len{};
     io.Read(0x36DD60, 4, len);
     std::uint64_t length = ReadU32(len, 0);
-    const std::uint64_t available = io.ImageSize() > kTextBankOffset ? io.ImageSize() - kTextBankOffset : 0;
+    const std::uint64_t available =
+        io.ImageSize() > kTextBankOffset ? io.ImageSize() - kTextBankOffset : 0;
     d.gbaTextBank.resize(std::min(length, available));
     io.Read(kTextBankOffset, d.gbaTextBank.size(), d.gbaTextBank);
 }
@@ -94,7 +96,8 @@ void DecodeBattles(Span b, GameData& d) {
         const int bank = (r[23] & 0x20) ? 512 : 0;
         for (int k = 0; k < 8; ++k) {
             row[battle::field(k, battle::vis)] = (r[3] >> (7 - k)) & 1;
-            row[battle::field(k, battle::monsterId)] = r[4 + 2 * k] == 0xFF ? 255 : ReadU16(r, 4 + 2 * k) + bank;
+            row[battle::field(k, battle::monsterId)] =
+                r[4 + 2 * k] == 0xFF ? 255 : ReadU16(r, 4 + 2 * k) + bank;
             const int byte = k < 4 ? r[20] : r[22];
             row[battle::field(k, battle::palette)] = (byte >> (6 - 2 * (k % 4))) & 3;
         }
@@ -116,7 +119,8 @@ void DecodeTreasure(Span b, GameData& d) {
         const int f = ReadU16(b, 2 * m), e = ReadU16(b, 2 * m + 2);
         for (int k = f; k < e && c < cap::treasures; ++k, ++c) {
             const std::size_t r = 0x448 + 8 * static_cast<std::size_t>(k);
-            d.treasureTable[c] = {m, ReadU8(b, r), ReadU8(b, r + 1), ReadU8(b, r + 2), ReadU16(b, r + 4)};
+            d.treasureTable[c] = {m, ReadU8(b, r), ReadU8(b, r + 1), ReadU8(b, r + 2),
+                                  ReadU16(b, r + 4)};
         }
     }
     d.treasureLastIndex = c - 1;
@@ -125,8 +129,10 @@ void DecodeTreasure(Span b, GameData& d) {
 void DecodeBackgroundOffsets(Span b, GameData& d) {
     const auto base = ReadU32(b, 0);
     for (int i = 0; i < cap::gbaBackgrounds; ++i) {
-        const auto w0 = ReadU32(b, 12 * i), w1 = ReadU32(b, 12 * i + 4), w2 = ReadU32(b, 12 * i + 8);
-        d.gbaBackgroundOffsets[i] = {static_cast<std::int32_t>(w0 - base), static_cast<std::int32_t>(w2 - base),
+        const auto w0 = ReadU32(b, 12 * i), w1 = ReadU32(b, 12 * i + 4),
+                   w2 = ReadU32(b, 12 * i + 8);
+        d.gbaBackgroundOffsets[i] = {static_cast<std::int32_t>(w0 - base),
+                                     static_cast<std::int32_t>(w2 - base),
                                      static_cast<std::int32_t>(w1 - base)};
     }
 }
@@ -146,7 +152,8 @@ void LoadGBAROM(const ImageReader& image, GameData& d) {
     LoaderIO io(image, 0, 17892);
     const auto weapons = io.Buffer(0x155810, 1536);
     for (int i = 0; i < 128; ++i)
-        Reorder(weapons, 12 * i, std::array{4, 5, 7, 8, 6, 9, 10, 11, 0, 1, 2, 3}, d.weaponTable[i]);
+        Reorder(weapons, 12 * i, std::array{4, 5, 7, 8, 6, 9, 10, 11, 0, 1, 2, 3},
+                d.weaponTable[i]);
     const auto armour = io.Buffer(0x1468D0, 1152);
     for (int i = 0; i < 96; ++i)
         Reorder(armour, 12 * i, std::array{4, 5, 7, 8, 6, 9, 0, 1, 2, 3, 10, 11}, d.armourTable[i]);
@@ -155,9 +162,11 @@ void LoadGBAROM(const ImageReader& image, GameData& d) {
     LoadTexts(d, d.actionNames, 0, 255, 4583);
     LoadTexts(d, d.propertyTexts, 1, 45, 3187);
     const auto elements = io.Buffer(0x147E38, 96);
-    for (int i = 0; i <= 11; ++i) std::copy_n(elements.begin() + 8 * i, 5, d.elementalDefenceSets[i].begin());
+    for (int i = 0; i <= 11; ++i)
+        std::copy_n(elements.begin() + 8 * i, 5, d.elementalDefenceSets[i].begin());
     const auto statuses = io.Buffer(0x147E98, 168);
-    for (int i = 0; i <= 20; ++i) std::copy_n(statuses.begin() + 8 * i, 7, d.statusDefenceSets[i].begin());
+    for (int i = 0; i <= 20; ++i)
+        std::copy_n(statuses.begin() + 8 * i, 7, d.statusDefenceSets[i].begin());
     d.monsterCount = 494;
     DecodeMonsters(io.Buffer(0x14D228, 10800), 0, 280, d);
     DecodeMonsters(io.Buffer(0x14B2A8, 10800), 281, 494, d);
@@ -193,7 +202,8 @@ void LoadGBAROM(const ImageReader& image, GameData& d) {
     io.Read(0x155F48, 78, TableBytes(d.abilityInnateTable, 128));
     io.Read(0x155EAC, 156, TableBytes(d.abilityEquipmentTable, 128));
     const auto abilityActions = io.Buffer(0x1478D0, 1032);
-    for (int i = 0; i <= 128; ++i) Reorder(abilityActions, 8 * i, kSwapped, d.abilityActionTable[i]);
+    for (int i = 0; i <= 128; ++i)
+        Reorder(abilityActions, 8 * i, kSwapped, d.abilityActionTable[i]);
     LoadTexts(d, d.jobNames, 0, 25, 3601);
     io.Read(0x156E04, 104, TableBytes(d.jobStatTable));
     io.Read(0x156138, 52, TableBytes(d.jobInnateTable));
@@ -202,7 +212,8 @@ void LoadGBAROM(const ImageReader& image, GameData& d) {
     io.Read(0x14B1FC, 26, TableBytes(d.jobAbilityCounts));
     DecodeJobAbilityLists(io.Buffer(0x1554E8, 600), d);
     const auto items = io.Buffer(0x1496BC, 288);
-    for (int i = 0; i < 36; ++i) Reorder(items, 8 * i, std::array{4, 5, 7, 6, 0, 1, 2, 3}, d.consumableItemTable[i]);
+    for (int i = 0; i < 36; ++i)
+        Reorder(items, 8 * i, std::array{4, 5, 7, 6, 0, 1, 2, 3}, d.consumableItemTable[i]);
     io.Read(0x1C7E54, 350000, TableBytes(d.monsterGraphicsData));
     const auto graphicsFirst = io.Buffer(0x145D40, 2920);
     const auto graphicsSecond = io.Buffer(0x130790, 5840, 4096);

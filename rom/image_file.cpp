@@ -27,13 +27,15 @@ std::unique_ptr<FileImage> FileImage::Open(const std::string& path) {
     return std::unique_ptr<FileImage>(new FileImage(fd, static_cast<std::uint64_t>(st.st_size)));
 }
 
-FileImage::~FileImage() { ::close(fd_); }
+FileImage::~FileImage() {
+    ::close(fd_);
+}
 
 std::size_t FileImage::readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const {
     std::size_t done = 0;
     while (done < dest.size()) {
-        ssize_t n = ::pread(fd_, dest.data() + done, dest.size() - done,
-                            static_cast<off_t>(offset + done));
+        ssize_t n =
+            ::pread(fd_, dest.data() + done, dest.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);

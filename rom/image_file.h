@@ -10,7 +10,7 @@
 namespace ts {
 
 class ImageReader {
-public:
+  public:
     virtual ~ImageReader() = default;
     virtual std::uint64_t size() const = 0;
     // Copies up to dest.size() bytes from offset; returns how many were delivered.
@@ -19,18 +19,18 @@ public:
 
 // An image already in memory (tests, fuzzing).
 class SpanImage final : public ImageReader {
-public:
+  public:
     explicit SpanImage(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     std::uint64_t size() const override { return bytes_.size(); }
     std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const override;
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
 };
 
 // An image file, opened for reading only.
 class FileImage final : public ImageReader {
-public:
+  public:
     // Null when the path cannot be opened for reading or is not a regular file.
     static std::unique_ptr<FileImage> Open(const std::string& path);
     ~FileImage() override;
@@ -40,7 +40,7 @@ public:
     std::uint64_t size() const override { return size_; }
     std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const override;
 
-private:
+  private:
     FileImage(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
     int fd_;
     std::uint64_t size_;

@@ -14,7 +14,9 @@ bool IsGbaPath(const std::string& path) {
     return ext == ".GBA";
 }
 
-std::string NotFoundMessage(const std::string& path) { return Format("%s not found", {path}); }
+std::string NotFoundMessage(const std::string& path) {
+    return Format("%s not found", {path});
+}
 
 LoadOutcome LoadImageFile(const std::string& path, GameData& data) {
     auto image = FileImage::Open(path);

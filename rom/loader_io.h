@@ -1,8 +1,8 @@
 // Shared pieces of the two loaders: positioned reads into tables and a work buffer.
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -11,7 +11,8 @@
 namespace ts {
 
 // The bytes of a table (any array of trivially copyable records), starting at a record.
-template <typename Table> std::span<std::uint8_t> TableBytes(Table& table, std::size_t firstRecord = 0) {
+template <typename Table>
+std::span<std::uint8_t> TableBytes(Table& table, std::size_t firstRecord = 0) {
     using Record = typename Table::value_type;
     auto* base = reinterpret_cast<std::uint8_t*>(table.data());
     std::size_t total = sizeof(Record) * table.size();
@@ -20,7 +21,7 @@ template <typename Table> std::span<std::uint8_t> TableBytes(Table& table, std::
 }
 
 class LoaderIO {
-public:
+  public:
     LoaderIO(const ImageReader& image, std::uint64_t base, std::size_t bufferSize)
         : image_(image), base_(base), buffer_(bufferSize, 0) {}
 
@@ -30,7 +31,8 @@ public:
     }
 
     // Reads into the work buffer at a position and returns the span of the bytes read.
-    std::span<const std::uint8_t> Buffer(std::uint64_t offset, std::size_t length, std::size_t at = 0) {
+    std::span<const std::uint8_t> Buffer(std::uint64_t offset, std::size_t length,
+                                         std::size_t at = 0) {
         if (at + length > buffer_.size()) buffer_.resize(at + length, 0);
         std::span<std::uint8_t> dest(buffer_.data() + at, length);
         image_.readAt(base_ + offset, dest);
@@ -45,7 +47,7 @@ public:
 
     std::uint64_t ImageSize() const { return image_.size(); }
 
-private:
+  private:
     const ImageReader& image_;
     std::uint64_t base_;
     std::vector<std::uint8_t> buffer_;

@@ -15,10 +15,14 @@ template <std::size_t N>
 constexpr std::array<std::int32_t, N> Build(int period, std::array<std::int32_t, 5> tail) {
     std::array<std::int32_t, N> t{};
     for (int i = 0; i < static_cast<int>(N); ++i) {
-        if (i < 120) t[i] = i + 1;
-        else if (i == 120) t[i] = 56;
-        else if (i <= 140) t[i] = i;
-        else t[i] = 141 + (i - 141) % period;
+        if (i < 120)
+            t[i] = i + 1;
+        else if (i == 120)
+            t[i] = 56;
+        else if (i <= 140)
+            t[i] = i;
+        else
+            t[i] = 141 + (i - 141) % period;
     }
     for (std::size_t k = 0; k < 5; ++k) t[N - 5 + k] = tail[k];
     return t;
@@ -29,7 +33,11 @@ constexpr auto kGba = Build<495>(188, {299, 298, 300, 309, 319});
 
 } // namespace
 
-std::span<const std::int32_t> SnesMonsterPictureNumbers() { return kSnes; }
-std::span<const std::int32_t> GbaMonsterPictureNumbers() { return kGba; }
+std::span<const std::int32_t> SnesMonsterPictureNumbers() {
+    return kSnes;
+}
+std::span<const std::int32_t> GbaMonsterPictureNumbers() {
+    return kGba;
+}
 
 } // namespace ts

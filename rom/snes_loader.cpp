@@ -51,11 +51,13 @@ void DecodeJobSpriteTiles(Span b, GameData& d) {
         const auto* tile = b.data() + 32 * t;
         auto& out = d.jobSpriteTiles[t];
         for (int y = 0; y < 8; ++y) {
-            const int p0 = tile[2 * y], p1 = tile[2 * y + 1], p2 = tile[16 + 2 * y], p3 = tile[17 + 2 * y];
+            const int p0 = tile[2 * y], p1 = tile[2 * y + 1], p2 = tile[16 + 2 * y],
+                      p3 = tile[17 + 2 * y];
             for (int x = 0; x < 8; ++x) {
                 const int s = 7 - x;
-                out[8 * y + x] = static_cast<std::uint8_t>(((p0 >> s) & 1) | ((p1 >> s) & 1) << 1 |
-                                                           ((p2 >> s) & 1) << 2 | ((p3 >> s) & 1) << 3);
+                out[8 * y + x] =
+                    static_cast<std::uint8_t>(((p0 >> s) & 1) | ((p1 >> s) & 1) << 1 |
+                                              ((p2 >> s) & 1) << 2 | ((p3 >> s) & 1) << 3);
             }
         }
     }
@@ -75,7 +77,8 @@ void DecodeMonsterGraphicsInfo(Span b, GameData& d) {
 }
 
 // Two-bit palettes of slots 0-3 (first byte) and 4-7 (second byte), first slot in bits 7-6.
-void DecodeSlotPalettes(std::array<std::int32_t, cap::battleFields>& row, std::uint8_t low, std::uint8_t high) {
+void DecodeSlotPalettes(std::array<std::int32_t, cap::battleFields>& row, std::uint8_t low,
+                        std::uint8_t high) {
     for (int k = 0; k < 8; ++k) {
         const int byte = k < 4 ? low : high;
         row[battle::field(k, battle::palette)] = (byte >> (6 - 2 * (k % 4))) & 3;
@@ -110,8 +113,10 @@ void DecodeTreasure(Span b, GameData& d) {
     for (int m = 0; m <= 511 && c < cap::treasures; ++m) {
         const int f = b[m], e = b[m + 1];
         for (int k = f; k < e && c < cap::treasures; ++k, ++c) {
-            const std::size_t r = 0x210 + 4 * static_cast<std::size_t>(k); // may pass the buffer end
-            d.treasureTable[c] = {m, ReadU8(b, r), ReadU8(b, r + 1), ReadU8(b, r + 2), ReadU8(b, r + 3)};
+            const std::size_t r =
+                0x210 + 4 * static_cast<std::size_t>(k); // may pass the buffer end
+            d.treasureTable[c] = {m, ReadU8(b, r), ReadU8(b, r + 1), ReadU8(b, r + 2),
+                                  ReadU8(b, r + 3)};
         }
     }
     d.treasureLastIndex = c - 1;
@@ -140,11 +145,17 @@ void DecodeMapRecords(Span b, GameData& d) {
     for (int r = 0; r < 512; ++r) {
         const std::size_t at = 26 * static_cast<std::size_t>(r);
         const auto w1 = ReadU32(b, at + 9), w2 = ReadU32(b, at + 12);
-        d.mapRecords[r] = {ReadU16(b, at), b[at + 4], b[at + 8],
-                           static_cast<std::int32_t>(w1 & 0x3F), static_cast<std::int32_t>((w1 >> 6) & 0x3F),
-                           static_cast<std::int32_t>((w1 >> 12) & 0x3F), static_cast<std::int32_t>((w1 >> 18) & 0x3F),
-                           static_cast<std::int32_t>(w2 & 0x3FF), static_cast<std::int32_t>((w2 >> 10) & 0x3FF),
-                           static_cast<std::int32_t>((w2 >> 20) & 0x3FF), b[at + 22]};
+        d.mapRecords[r] = {ReadU16(b, at),
+                           b[at + 4],
+                           b[at + 8],
+                           static_cast<std::int32_t>(w1 & 0x3F),
+                           static_cast<std::int32_t>((w1 >> 6) & 0x3F),
+                           static_cast<std::int32_t>((w1 >> 12) & 0x3F),
+                           static_cast<std::int32_t>((w1 >> 18) & 0x3F),
+                           static_cast<std::int32_t>(w2 & 0x3FF),
+                           static_cast<std::int32_t>((w2 >> 10) & 0x3FF),
+                           static_cast<std::int32_t>((w2 >> 20) & 0x3FF),
+                           b[at + 22]};
     }
 }
 
@@ -160,7 +171,9 @@ void DecodeMapTileBlockOffsets(GameData& d) {
 
 } // namespace
 
-int SnesHeaderSize(std::uint64_t fileSize) { return (fileSize & 0x7FFF) != 0 ? 512 : 0; }
+int SnesHeaderSize(std::uint64_t fileSize) {
+    return (fileSize & 0x7FFF) != 0 ? 512 : 0;
+}
 
 void LoadSNESROM(const ImageReader& image, GameData& d) {
     LoaderIO io(image, SnesHeaderSize(image.size()), 168960);
@@ -178,7 +191,8 @@ void LoadSNESROM(const ImageReader& image, GameData& d) {
     io.Read(0x109900, 736, TableBytes(d.monsterSpecialTable));
     ReadFixedNames(io.Buffer(0x273700, 1024), d.specialAttackNames, 64, 0, 16);
     io.Read(0x108600, 368, TableBytes(d.monsterReleaseTable));
-    io.Read(0x105600, 4 * static_cast<std::size_t>(d.monsterCount), TableBytes(d.monsterControlTable));
+    io.Read(0x105600, 4 * static_cast<std::size_t>(d.monsterCount),
+            TableBytes(d.monsterControlTable));
     io.Read(0x109F00, 10496, TableBytes(d.monsterAIScriptBank));
     DecodeAIScriptOffsets(io.Buffer(0x109C00, 768), d);
     ReadZeroTerminatedList(io.Buffer(0x273B00, 5632), d.battleMessages);

@@ -16,7 +16,9 @@ template <typename NameOf> ListEntries Range(int first, int last, NameOf nameOf)
 
 } // namespace
 
-std::string NumberedLine(int i) { return Format("%3d (%.3x)", {i, i}); }
+std::string NumberedLine(int i) {
+    return Format("%3d (%.3x)", {i, i});
+}
 
 ListEntries WeaponEntries(const GameData& d) {
     return Range(0, 127, [&](int i) { return d.itemNames[i]; });
@@ -55,7 +57,9 @@ ListEntries BattleEntries(const GameData& d) {
     return Range(0, count - 1, NumberedLine);
 }
 
-ListEntries BackgroundEntries() { return Range(0, cap::gbaBackgrounds - 1, NumberedLine); }
+ListEntries BackgroundEntries() {
+    return Range(0, cap::gbaBackgrounds - 1, NumberedLine);
+}
 
 void SortEntries(ListEntries& entries) {
     auto lower = [](const std::string& s) {
