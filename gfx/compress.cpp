@@ -86,11 +86,11 @@ DecodeResult DecodeLZ77(std::span<const std::uint8_t> source) {
 }
 
 DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t available) {
-    available = std::min(available, source.size());
-    source = source.first(available);
     DecodeResult result;
+    // The header is read whatever the available length; it only bounds the groups.
     if (ReadU8(source, 0) != 0x10) result.messages.emplace_back(kNotValidLZ77);
     const std::size_t length = ReadU24(source, 1);
+    available = std::min(available, source.size());
     tLZStream& out = result.bytes;
     out.resize(length);
 

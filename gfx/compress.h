@@ -36,7 +36,8 @@ DecodeResult DecodeLZSS(std::span<const std::uint8_t> source, bool typed);
 // LZ77 type 0x10; the whole span is the available source.
 DecodeResult DecodeLZ77(std::span<const std::uint8_t> source);
 
-// The same, reading at most `available` bytes of source (never more than the span holds).
+// The same, reading the groups from at most `available` bytes of source (never more than the
+// span holds); the 4-byte header is read from the span whatever `available` says.
 // Bytes that a reference names before the start of the output read as zero.
 DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t available);
 

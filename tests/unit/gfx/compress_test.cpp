@@ -1,8 +1,10 @@
 #include "gfx/compress.h"
+#include "rom/bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {'a', 'b', 0, 0, 0, 0},
                  {kEnd}},
         LZ77Case{"AvailableLengthCutsShort", kFiveLiterals, 7, {'a', 'b', 0, 0, 0}, {kEnd}},
+        // The header is read all the same; only the groups are bounded.
+        LZ77Case{"AvailableShorterThanHeader", kFiveLiterals, 2, Bytes(5, 0), {kEnd}},
         LZ77Case{"AvailableBeyondSource", kFiveLiterals, 100, {'a', 'b', 'c', 'd', 'e'}, {}},
         LZ77Case{
             "ReferenceHalfPresent", {0x10, 3, 0x00, 0x00, 0x80, 0xF0}, kAll, {0, 0, 0}, {kEnd}},
@@ -169,6 +173,20 @@ TEST(LZ77, SecondFlagByteIsRead) {
     const auto r = DecodeLZ77(s);
     EXPECT_EQ(r.bytes, (Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_TRUE(r.messages.empty());
+}
+
+// Random bytes as streams: whatever they say, the output has the declared length.
+TEST(Decoders, RandomStreamsKeepTheDeclaredLength) {
+    std::mt19937 random(12345);
+    for (int i = 0; i < 2000; ++i) {
+        Bytes s(random() % 64);
+        for (auto& b : s) b = static_cast<std::uint8_t>(random());
+        if (s.size() > 3) s[3] = 0; // lengths below 64 KiB
+        const auto lzss = DecodeLZSS(s, false);
+        EXPECT_EQ(lzss.bytes.size(), ReadU16(s, 0));
+        EXPECT_EQ(DecodeLZ77(s).bytes.size(), ReadU24(s, 1));
+        EXPECT_EQ(DecodeLZ77Block(s, random() % 64).bytes.size(), ReadU24(s, 1));
+    }
 }
 
 struct HexCase {

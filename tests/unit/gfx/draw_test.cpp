@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -317,6 +317,33 @@ TEST(Draw, HostileArgumentsStayInsideTheCanvas) {
     DrawTileMap(canvas, INT_MAX, INT_MAX, INT_MAX, true, {}, {}, {}, kBackground);
     DrawMetatile(canvas, -8, -8, 1, INT_MAX, false, {}, colours, {});
     EXPECT_EQ(Render(canvas)[7].substr(0, 9), "00000000k");
+}
+
+// Random data of random sizes at random places; run under the sanitizers this shows every
+// read and write staying inside its buffer.
+TEST(Draw, RandomDataStaysInsideItsBuffers) {
+    std::mt19937 random(777);
+    auto bytes = [&](std::size_t max) {
+        Bytes b(random() % max);
+        for (auto& x : b) x = static_cast<std::uint8_t>(random());
+        return b;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Bytes pixels = bytes(300), words = bytes(2100), mask = bytes(40);
+        std::vector<Colour> colours(random() % 40, 0x123456);
+        Canvas canvas(static_cast<int>(random() % 40), static_cast<int>(random() % 40));
+        const int x = static_cast<int>(random() % 80) - 40,
+                  y = static_cast<int>(random() % 80) - 40;
+        const int zoom = static_cast<int>(random() % 4), n = static_cast<int>(random() % 20) - 2;
+        const bool transparent = random() % 2;
+        DrawTileMap(canvas, x, y, zoom, transparent, pixels, colours, words, kBackground);
+        DrawTileGrid(canvas, x, y, n, n + 1, zoom, transparent, pixels, colours, kBackground);
+        DrawShapeSmall(canvas, x, y, zoom, transparent, pixels, colours, mask, kBackground);
+        DrawShapeLarge(canvas, x, y, zoom, transparent, pixels, colours, mask, kBackground);
+        DrawMetatile(canvas, x, y, zoom, n * 60, transparent, pixels, colours, words);
+        DrawPaletteGrid(canvas, x, y, zoom + n, n, n, zoom + 2, colours);
+        for (Pixel p : canvas.pixels()) EXPECT_TRUE(p == 0 || p >> 24 == 0xFF);
+    }
 }
 
 TEST(Draw, ClipsAtTheCanvasEdges) {
