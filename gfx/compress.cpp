@@ -119,7 +119,12 @@ DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t a
             // Bytes before the start of the output read as zero (out is zero-filled).
             std::size_t i = 0;
             for (; i < count && produced < distance; ++i) ++produced;
-            for (; i < count; ++i, ++produced) out[produced] = out[produced - distance];
+            if (i < count && distance >= count - i) { // no overlap: one block copy
+                std::copy_n(out.data() + produced - distance, count - i, out.data() + produced);
+                produced += count - i;
+            } else {
+                for (; i < count; ++i, ++produced) out[produced] = out[produced - distance];
+            }
         } else {
             if (pos >= available) break;
             out[produced++] = source[pos++];

@@ -140,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                  kAll,
                  Bytes(19, 'x'),
                  {}},
+        // Four literals, then count 3 from distance 4: a copy that does not overlap itself.
+        LZ77Case{"DistantCopy",
+                 {0x10, 7, 0x00, 0x00, 0x08, 'a', 'b', 'c', 'd', 0x00, 0x03},
+                 kAll,
+                 {'a', 'b', 'c', 'd', 'a', 'b', 'c'},
+                 {}},
         LZ77Case{"CountPastLengthIsCut",
                  {0x10, 4, 0x00, 0x00, 0x40, 'x', 0xF0, 0x00},
                  kAll,
