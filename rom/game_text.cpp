@@ -1,6 +1,7 @@
 #include "rom/game_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "rom/bytes.h"
 #include "rom/format.h"
@@ -60,10 +61,40 @@ const std::array<std::string, 256>& SnesCharTable() {
     return table;
 }
 
+namespace {
+
+// The SNES table packed for speed: every string fits in 8 bytes.
+struct PackedTable {
+    std::array<std::array<char, 8>, 256> text{};
+    std::array<std::uint8_t, 256> length{};
+};
+
+const PackedTable& Packed() {
+    static const PackedTable packed = [] {
+        PackedTable p;
+        const auto& table = SnesCharTable();
+        for (int c = 0; c < 256; ++c) {
+            std::copy(table[c].begin(), table[c].end(), p.text[c].begin());
+            p.length[c] = static_cast<std::uint8_t>(table[c].size());
+        }
+        return p;
+    }();
+    return packed;
+}
+
+} // namespace
+
 std::string SnesText(Bytes bytes) {
-    const auto& table = SnesCharTable();
-    std::string s;
-    for (auto b : bytes) s += table[b];
+    const auto& p = Packed();
+    std::size_t length = 0;
+    for (auto b : bytes) length += p.length[b];
+    std::string s(length + 8, '\0'); // room for the last whole 8-byte copy
+    char* out = s.data();
+    for (auto b : bytes) {
+        std::memcpy(out, p.text[b].data(), 8);
+        out += p.length[b];
+    }
+    s.resize(length);
     return s;
 }
 
@@ -86,11 +117,15 @@ void ReadFixedNames(Bytes src, std::span<std::string> dest, int count, int first
 }
 
 std::string ReadZeroTerminated(Bytes src, std::size_t& pos) {
-    const auto& table = SnesCharTable();
-    std::string s;
-    while (pos < src.size() && src[pos] != 0) s += table[src[pos++]];
-    ++pos;
-    return s;
+    if (pos >= src.size()) {
+        ++pos;
+        return {};
+    }
+    const auto rest = src.subspan(pos);
+    const auto end = std::find(rest.begin(), rest.end(), std::uint8_t{0});
+    const auto length = static_cast<std::size_t>(end - rest.begin());
+    pos += length + 1;
+    return SnesText(rest.first(length));
 }
 
 std::string ReadRange(Bytes src, int start, int end) {
@@ -105,9 +140,20 @@ std::string ReadUntrimmed(Bytes src, std::size_t pos, int width) {
     return SnesText(src.subspan(pos, std::min<std::size_t>(width, src.size() - pos)));
 }
 
+namespace {
+void AppendGbaChar(std::string& s, std::uint8_t b) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    if (b < kGbaCharSet.size())
+        s += kGbaCharSet[b];
+    else
+        s += hex[b >> 4], s += hex[b & 15];
+}
+} // namespace
+
 std::string GbaChar(std::uint8_t b) {
-    if (b < kGbaCharSet.size()) return std::string(1, kGbaCharSet[b]);
-    return Format("%.2x", {b});
+    std::string s;
+    AppendGbaChar(s, b);
+    return s;
 }
 
 std::string GBAText(Bytes bank, std::int64_t n) {
@@ -115,7 +161,7 @@ std::string GBAText(Bytes bank, std::int64_t n) {
     const std::uint64_t start = ReadU32(bank, static_cast<std::size_t>(n) * 4);
     const std::uint64_t end = std::min<std::uint64_t>(bank.size(), start + kGbaTextMaxBytes);
     std::string s;
-    for (auto p = start; p < end && bank[p] != 13; ++p) s += GbaChar(bank[p]);
+    for (auto p = start; p < end && bank[p] != 13; ++p) AppendGbaChar(s, bank[p]);
     return s;
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "rom/bytes.h"
 #include "rom/game_text.h"
@@ -7,6 +9,8 @@
 
 namespace ts {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "tables are filled by byte copies");
 
 using Span = std::span<const std::uint8_t>;
 
@@ -46,19 +50,25 @@ void DecodeJobAbilityLists(Span b, GameData& d) {
     }
 }
 
+// Byte x of entry v is bit (7 - x) of v: one bitplane byte spread over eight pixels.
+constexpr std::array<std::uint64_t, 256> kPlaneSpread = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int v = 0; v < 256; ++v)
+        for (int x = 0; x < 8; ++x)
+            t[v] |= static_cast<std::uint64_t>((v >> (7 - x)) & 1) << (8 * x);
+    return t;
+}();
+
+// 4-bit planar tiles: planes 0 and 1 interleaved in bytes 0-15, planes 2 and 3 in bytes 16-31.
 void DecodeJobSpriteTiles(Span b, GameData& d) {
     for (int t = 0; t < cap::jobSpriteTiles; ++t) {
         const auto* tile = b.data() + 32 * t;
         auto& out = d.jobSpriteTiles[t];
         for (int y = 0; y < 8; ++y) {
-            const int p0 = tile[2 * y], p1 = tile[2 * y + 1], p2 = tile[16 + 2 * y],
-                      p3 = tile[17 + 2 * y];
-            for (int x = 0; x < 8; ++x) {
-                const int s = 7 - x;
-                out[8 * y + x] =
-                    static_cast<std::uint8_t>(((p0 >> s) & 1) | ((p1 >> s) & 1) << 1 |
-                                              ((p2 >> s) & 1) << 2 | ((p3 >> s) & 1) << 3);
-            }
+            const std::uint64_t row =
+                kPlaneSpread[tile[2 * y]] | kPlaneSpread[tile[2 * y + 1]] << 1 |
+                kPlaneSpread[tile[16 + 2 * y]] << 2 | kPlaneSpread[tile[17 + 2 * y]] << 3;
+            std::memcpy(out.data() + 8 * y, &row, 8);
         }
     }
 }
