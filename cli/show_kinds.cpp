@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "views/armour_view.h"
 #include "views/monster_ai.h"
+#include "views/weapon_view.h"
 
 namespace ts::cli {
 
@@ -13,6 +15,18 @@ std::vector<ShowKind> ShowKinds() {
          [](const GameData& d, int index, const ShowOptions& o) {
              Memo memo;
              ShowMonsterAI(d, index, {o.hex, o.dec, o.detailed, o.width.value_or(76)}, memo);
+             return memo.Lines();
+         }},
+        {"weapon", [](const GameData&) { return 128; },
+         [](const GameData& d, int index, const ShowOptions&) {
+             Memo memo;
+             ShowWeaponInfo(d, index, memo);
+             return memo.Lines();
+         }},
+        {"armour", [](const GameData&) { return 96; },
+         [](const GameData& d, int index, const ShowOptions&) {
+             Memo memo;
+             ShowArmorInfo(d, index, memo);
              return memo.Lines();
          }},
     };
