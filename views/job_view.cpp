@@ -1,0 +1,95 @@
+#include "views/job_view.h"
+
+#include <array>
+#include <string_view>
+
+#include "describe/vocabulary.h"
+#include "describe/wrap_text.h"
+#include "rom/format.h"
+
+namespace ts {
+namespace {
+
+constexpr int kLearnable = 7; // entries 0-6; entry 7 holds the ABP total
+constexpr int kWrapWidth = 50;
+constexpr int kWrapIndent = 13;
+
+constexpr std::array<std::string_view, 4> kStatEdits = {"eJobStr", "eJobAgi", "eJobSta", "eJobMag"};
+
+bool ValidJob(int j) {
+    return j >= 0 && j < cap::jobs;
+}
+
+std::string Numbered(int n, std::string_view prefix) {
+    return std::string(prefix) + std::to_string(n);
+}
+
+} // namespace
+
+ListEntries JobListEntries(const GameData& d, bool sorted) {
+    auto out = JobEntries(d);
+    if (sorted) SortEntries(out);
+    return out;
+}
+
+std::string AbilityNameOf(const GameData& d, int ability) {
+    return TableEntry(d.abilityNames, ability);
+}
+
+void ShowJobInfo(const GameData& d, int j, Memo& infoJ) {
+    infoJ.Clear();
+    if (!ValidJob(j)) return;
+    const auto& stats = d.jobStatTable[j];
+    const auto& abilities = d.jobAbilityLists[j];
+    const auto& commands = d.jobCommandTable[j];
+    const std::uint32_t equipment = d.jobEquipmentTable[j];
+
+    infoJ.AddLine(Format("Name:        %s", {d.jobNames[j]}));
+    infoJ.AddLine(Format("Index:       %d (%.2x)", {j, j}));
+    infoJ.AddLine("");
+    infoJ.AddLine("             Str Agi Sta Mag");
+    infoJ.AddLine(Format("Stat Bonus:  %3d %3d %3d %3d", {stats[0], stats[1], stats[2], stats[3]}));
+    infoJ.AddLine("");
+    infoJ.AddLine(Format("Innates:     %s", {InnateAbilitiesList(d.jobInnateTable[j])}));
+    infoJ.Append(
+        WrapText("Weapons:     " + EquipTypesList(equipment & 0xFFFFu), kWrapWidth, kWrapIndent));
+    infoJ.Append(
+        WrapText("Armor:       " + EquipTypesList(equipment & ~0xFFFFu), kWrapWidth, kWrapIndent));
+    infoJ.AddLine("");
+    infoJ.AddLine(Format("Num Ability: %d", {d.jobAbilityCounts[j]}));
+    infoJ.AddLine("Can learn:   ABP Ability");
+    for (int n = 0; n < kLearnable; ++n)
+        if (abilities[n].abp != 0)
+            infoJ.AddLine(
+                Format("%16d %s", {abilities[n].abp, AbilityNameOf(d, abilities[n].ability)}));
+    if (abilities[kLearnable].abp != 0)
+        infoJ.AddLine(Format("%12s%4d", {"Total:", abilities[kLearnable].abp}));
+    infoJ.AddLine("");
+    infoJ.Append(Format("Commands:    %s\r%13s%s\r%13s%s\r%13s%s",
+                        {AbilityNameOf(d, commands[0]), "", AbilityNameOf(d, commands[1]), "",
+                         AbilityNameOf(d, commands[2]), "", AbilityNameOf(d, commands[3])}));
+}
+
+CheckListPageView JobView(const GameData& d, int j) {
+    CheckListPageView v;
+    if (!ValidJob(j)) return v;
+    const auto byte = [](int b) { return Format("%3d ($%.2x)", {b, b}); };
+    ShowJobInfo(d, j, v.page.memo);
+    v.lists.push_back({"clbInnateJ", InnateTicks(d.jobInnateTable[j])});
+    v.lists.push_back({"clbEquipmentJ", EquipmentTicks(d.jobEquipmentTable[j])});
+    for (std::size_t s = 0; s < kStatEdits.size(); ++s)
+        v.page.Text(kStatEdits[s], byte(d.jobStatTable[j][s]));
+    for (int n = 0; n < kLearnable; ++n) {
+        const auto& entry = d.jobAbilityLists[j][n];
+        v.page.Text(Numbered(n + 1, "lJobAb"), AbilityNameOf(d, entry.ability));
+        v.page.Text(Numbered(n + 1, "eJobAb"), byte(entry.abp));
+    }
+    for (int c = 0; c < 4; ++c) {
+        const int command = d.jobCommandTable[j][c];
+        v.page.Text(Numbered(c + 1, "lJobCmd"), AbilityNameOf(d, command));
+        v.page.Text(Numbered(c + 1, "eJobCmd"), byte(command));
+    }
+    return v;
+}
+
+} // namespace ts
