@@ -68,8 +68,8 @@ std::string PropertyText(const GameData& d, std::uint8_t code);
 
 // Fixed name lists.
 inline constexpr std::array<std::string_view, 2> kYesNoWords = {"NO", "YES"};
-// Unmarked and marked cell: a blank and the degree sign of the Windows-1252 code page.
-inline constexpr std::array<std::string_view, 2> kMarkChars = {" ", "\xB0"};
+// Unmarked and marked cell: a blank and the degree sign (UTF-8, like all the program's text).
+inline constexpr std::array<std::string_view, 2> kMarkChars = {" ", "\u00B0"};
 inline constexpr std::array<std::string_view, 8> kBoostAmountLabels = {"+1", "+2",    "+3", "+1/-1",
                                                                        "-1", "+5/-5", "-5", "+5"};
 // [stat chosen][bits 0-2 of the boost byte]

@@ -110,7 +110,7 @@ TEST(FixedLists, ListsThatDifferInCapitals) {
     EXPECT_EQ(kEquipCategoryNames[1], "Ninja Sword");
     EXPECT_EQ(kEquipCategoryNames[15], "???");
     EXPECT_EQ(kEquipTypeNames[12], "Flail (not used)");
-    EXPECT_EQ(kMarkChars[1], "\xB0");
+    EXPECT_EQ(kMarkChars[1], "\xC2\xB0"); // the degree sign as valid UTF-8, not a lone byte
     EXPECT_EQ(kFrameNames[10], "Chant 2");
     EXPECT_EQ(kBoostCaptions[7], "Strength");
 }
