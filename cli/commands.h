@@ -12,6 +12,8 @@ int RunInfo(const Args& args);
 int RunList(const Args& args);
 int RunShow(const Args& args);
 int RunDecompress(const Args& args);
+int RunCsv(const Args& args);
+int RunText(const Args& args);
 
 // Exit statuses.
 inline constexpr int kDone = 0;

@@ -16,6 +16,8 @@ constexpr Command kCommands[] = {
     {"list", ts::cli::RunList},
     {"show", ts::cli::RunShow},
     {"decompress", ts::cli::RunDecompress},
+    {"csv", ts::cli::RunCsv},
+    {"text", ts::cli::RunText},
 };
 
 } // namespace
