@@ -14,6 +14,7 @@ int RunShow(const Args& args);
 int RunDecompress(const Args& args);
 int RunCsv(const Args& args);
 int RunText(const Args& args);
+int RunRender(const Args& args);
 
 // Exit statuses.
 inline constexpr int kDone = 0;

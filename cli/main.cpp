@@ -18,6 +18,7 @@ constexpr Command kCommands[] = {
     {"decompress", ts::cli::RunDecompress},
     {"csv", ts::cli::RunCsv},
     {"text", ts::cli::RunText},
+    {"render", ts::cli::RunRender},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "views/armour_view.h"
 #include "views/monster_ai.h"
+#include "views/monster_view.h"
 #include "views/weapon_view.h"
 
 namespace ts::cli {
@@ -27,6 +28,13 @@ std::vector<ShowKind> ShowKinds() {
          [](const GameData& d, int index, const ShowOptions&) {
              Memo memo;
              ShowArmorInfo(d, index, memo);
+             return memo.Lines();
+         }},
+        {"monster",
+         [](const GameData& d) { return std::clamp(d.monsterCount + 1, 0, cap::monsterList); },
+         [](const GameData& d, int index, const ShowOptions& o) {
+             Memo memo;
+             ShowMonsterInfo(d, index, {o.hex, o.dec, o.width.value_or(80)}, memo);
              return memo.Lines();
          }},
     };
