@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "rom/loaders.h"
 #include "tests/fixtures/synthetic_image.h"
+#include "tests/unit/cli/run_capture.h"
 #include "views/csv_export.h"
 
 namespace ts::cli {
@@ -33,17 +34,6 @@ class CsvTextCommands : public testing::Test {
     }
     static std::string Path(const std::string& name) { return (dir_ / name).string(); }
 
-    struct Run {
-        int status;
-        std::string out, err;
-    };
-    static Run Call(int (*command)(const Args&), const Args& args) {
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = command(args);
-        auto out = testing::internal::GetCapturedStdout();
-        return {status, out, testing::internal::GetCapturedStderr()};
-    }
     static std::string Joined(const Memo& memo) {
         std::string s;
         for (const auto& l : memo.Lines()) s += l + "\n";
@@ -69,16 +59,17 @@ TEST_F(CsvTextCommands, CsvPrintsTheExportOfTheListsAfterALoad) {
         {"jobs", JobCSV(*d)},
     };
     for (const auto& c : cases) {
-        const auto r = Call(RunCsv, {c.kind, Path("game.GBA")});
+        const auto r = RunCaptured(RunCsv, {c.kind, Path("game.GBA")});
         EXPECT_EQ(r.status, kDone) << c.kind;
         EXPECT_EQ(r.out, Joined(c.e.memo)) << c.kind;
         EXPECT_EQ(r.err, "");
     }
-    const auto r = Call(RunCsv, {"jobs", Path("game.smc")});
+    const auto r = RunCaptured(RunCsv, {"jobs", Path("game.smc")});
     EXPECT_TRUE(r.out.starts_with("Name,Str,Agi,Sta,Mag,Innate,Equip,Cmd1,Cmd2,Cmd3,Cmd4\n" +
                                   fixtures::JobName(0) + ","))
         << r.out;
-    EXPECT_EQ(Call(RunCsv, {"monsters", Path("game.smc")}).out.find('\r'), std::string::npos);
+    EXPECT_EQ(RunCaptured(RunCsv, {"monsters", Path("game.smc")}).out.find('\r'),
+              std::string::npos);
 }
 
 TEST_F(CsvTextCommands, Translators) {
@@ -93,7 +84,7 @@ TEST_F(CsvTextCommands, Translators) {
         {{"ansi2gba", "#"}, "??\n"},     {{"ansi2gba", ""}, "\n"},
     };
     for (const auto& c : cases) {
-        const auto r = Call(RunText, c.args);
+        const auto r = RunCaptured(RunText, c.args);
         EXPECT_EQ(r.status, kDone) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(r.err, "");
@@ -109,12 +100,12 @@ TEST_F(CsvTextCommands, GbaTextViewer) {
     char offset[16];
     std::snprintf(offset, sizeof offset, "%08X", start + 0x36DD54);
     for (const auto& number : {std::to_string(n), std::string("0xE16")}) {
-        const auto r = Call(RunText, {"gba", number, Path("game.GBA")});
+        const auto r = RunCaptured(RunText, {"gba", number, Path("game.GBA")});
         EXPECT_EQ(r.status, kDone);
         EXPECT_EQ(r.out, fixtures::JobName(5) + "\n" + offset + "\n");
     }
     // No GBA text bank: two empty lines.
-    EXPECT_EQ(Call(RunText, {"gba", "5", Path("game.smc")}).out, "\n\n");
+    EXPECT_EQ(RunCaptured(RunText, {"gba", "5", Path("game.smc")}).out, "\n\n");
 }
 
 TEST_F(CsvTextCommands, Errors) {
@@ -145,7 +136,7 @@ TEST_F(CsvTextCommands, Errors) {
         {RunText, {"gba", "5", "/no/such.gba"}, kNotFound, "/no/such.gba not found\n"},
     };
     for (const auto& c : cases) {
-        const auto r = Call(c.command, c.args);
+        const auto r = RunCaptured(c.command, c.args);
         EXPECT_EQ(r.status, c.status) << c.errStart;
         EXPECT_EQ(r.out, "") << c.errStart;
         EXPECT_TRUE(r.err.starts_with(c.errStart)) << r.err;
