@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "views/ability_view.h"
+#include "views/action_view.h"
 #include "views/armour_view.h"
+#include "views/item_view.h"
+#include "views/job_view.h"
 #include "views/monster_ai.h"
 #include "views/monster_view.h"
 #include "views/weapon_view.h"
@@ -35,6 +39,30 @@ std::vector<ShowKind> ShowKinds() {
          [](const GameData& d, int index, const ShowOptions& o) {
              Memo memo;
              ShowMonsterInfo(d, index, {o.hex, o.dec, o.width.value_or(80)}, memo);
+             return memo.Lines();
+         }},
+        {"action", [](const GameData&) { return cap::actions; },
+         [](const GameData& d, int index, const ShowOptions&) {
+             Memo memo;
+             ShowMagicInfo(d, index, memo);
+             return memo.Lines();
+         }},
+        {"ability", [](const GameData&) { return cap::abilities; },
+         [](const GameData& d, int index, const ShowOptions&) {
+             Memo memo;
+             ShowAbilityInfo(d, index, memo);
+             return memo.Lines();
+         }},
+        {"job", [](const GameData&) { return cap::jobs; },
+         [](const GameData& d, int index, const ShowOptions&) {
+             Memo memo;
+             ShowJobInfo(d, index, memo);
+             return memo.Lines();
+         }},
+        {"item", [](const GameData&) { return 36; },
+         [](const GameData& d, int index, const ShowOptions&) {
+             Memo memo;
+             ShowItemInfo(d, index, memo);
              return memo.Lines();
          }},
     };
