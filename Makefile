@@ -24,12 +24,9 @@ test-default: build
 
 test: test-asan test-default
 
-SAMPLES = build/default/sample.smc build/default/sample.gba
-CLI = build/default/cli/tablescope-cli
-
 run: build
 	./build/default/tools/make-samples build/default
-	@for img in $(SAMPLES); do echo "== $$img"; $(CLI) info $$img; $(CLI) list monsters $$img; done
+	./build/default/app/tablescope build/default/sample.smc
 
 bench: build
 	./build/default/bench/tablescope-bench

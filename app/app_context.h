@@ -1,0 +1,33 @@
+// State the pages share with the main window.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QAbstractButton>
+#include <QString>
+
+#include "gfx/tiles.h"
+#include "rom/game_data.h"
+
+namespace ts::app {
+
+struct AppContext {
+    explicit AppContext(GameData& d) : data(d) {}
+
+    GameData& data;
+    bool romLoaded = false;  // ROMLoaded: list handlers do nothing while false
+    bool isGBA = false;      // IsGBA: which loader ran last
+    std::string dataDir;     // pictures and music beside the program
+    PictureBuffers pictures; // shared by the picture views, as in the game's own viewer
+
+    std::function<void()> openRom;                       // bOpenROMClick
+    std::function<void(QAbstractButton*)> advancedClick; // bAdvancedClick
+    std::function<void(const QString&)> message;         // a message box (tests capture it)
+};
+
+// The folder of the executable, or TABLESCOPE_DATA_DIR when set.
+std::string DataDir();
+
+} // namespace ts::app

@@ -1,0 +1,129 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/pages/page_registry.h"
+#include "rom/loaders.h"
+
+namespace ts::app {
+
+namespace {
+constexpr int kNarrowBelow = 700;
+constexpr int kWideWidth = 1060;
+constexpr int kNarrowWidth = 534;
+} // namespace
+
+std::string DataDir() {
+    const QByteArray env = qgetenv("TABLESCOPE_DATA_DIR");
+    if (!env.isEmpty()) return env.toStdString();
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+TfmMain::TfmMain(QWidget* parent)
+    : QMainWindow(parent), data_(std::make_unique<GameData>()), context_(*data_),
+      pages_(new QTabWidget(this)) {
+    setObjectName("fmMain");
+    setWindowTitle("Quorandel - Tablescope");
+    setAcceptDrops(true);
+    context_.dataDir = DataDir();
+    context_.openRom = [this] { bOpenROMClick(); };
+    context_.advancedClick = [this](QAbstractButton* b) { bAdvancedClick(b); };
+    context_.message = [this](const QString& text) {
+        QMessageBox::warning(this, windowTitle(), text);
+    };
+    pages_->setObjectName("PageControl1");
+    pages_->setUsesScrollButtons(true);
+    setCentralWidget(pages_);
+    auto* open = new QAction(this);
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &TfmMain::bOpenROMClick);
+    addAction(open);
+    BuildPages();
+    resize(1096, 592);
+    if (const auto* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::BuildPages() {
+    BuildAllPages(*this);
+}
+
+void TfmMain::AddRefreshStep(const QString& name, std::function<void()> step) {
+    refreshSteps_.emplace_back(name, std::move(step));
+}
+
+void TfmMain::bOpenROMClick() {
+    const QString name = QFileDialog::getOpenFileName(
+        this, "Load SNES/GBA ROM", QString(),
+        "SNES/GBA ROM (*.smc *.gba);;SNES ROM (*.smc);;GBA ROM (*.gba);;ALL (*)");
+    if (!name.isEmpty()) LoadROM(name);
+}
+
+void TfmMain::LoadROM(const QString& fileName) {
+    setWindowTitle(fileName);
+    const auto outcome = LoadImageFile(fileName.toStdString(), *data_);
+    if (outcome.status != LoadStatus::Loaded) {
+        context_.message(QString::fromStdString(NotFoundMessage(windowTitle().toStdString())));
+        return;
+    }
+    context_.isGBA = outcome.isGBA;
+    context_.romLoaded = true;
+    // A step that fails is reported; the others still run, so every page shows the new image.
+    for (const auto& [name, step] : refreshSteps_) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            context_.message(name + ": " + QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void TfmMain::bAdvancedClick(QAbstractButton* sender) {
+    auto* primary = findChild<QAbstractButton*>("bAdvanced");
+    auto* armour = findChild<QAbstractButton*>("bAdvancedA");
+    const bool widen = width() < kNarrowBelow;
+    if (primary) {
+        primary->setText(widen ? "<" : ">");
+        primary->setChecked(widen);
+        if (armour) {
+            armour->setText(primary->text());
+            armour->setChecked(primary->isChecked());
+        }
+    }
+    (void)sender; // the other pages' buttons keep the state their own clicks gave them
+    ShowAdvancedPanels(widen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // new minimum size first
+    resize(widen ? kWideWidth : kNarrowWidth, height());
+}
+
+void TfmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ShowAdvancedPanels(width() >= kNarrowBelow);
+}
+
+void TfmMain::ShowAdvancedPanels(bool show) {
+    for (auto* panel : findChildren<QWidget*>(kAdvancedPanel)) panel->setVisible(show);
+}
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && !event->mimeData()->urls().isEmpty() &&
+        event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TfmMain::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) LoadROM(urls.first().toLocalFile());
+}
+
+} // namespace ts::app

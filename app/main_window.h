@@ -1,0 +1,53 @@
+// TfmMain: the main window with its eleven pages, the loaded/platform flags and LoadROM.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QMainWindow>
+#include <QTabWidget>
+
+#include "app/app_context.h"
+
+namespace ts::app {
+
+// The right-hand part of a page that "Show/Hide Advanced" shows or hides carries this name.
+inline constexpr const char* kAdvancedPanel = "advancedPanel";
+
+class TfmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TfmMain(QWidget* parent = nullptr);
+    ~TfmMain() override;
+
+    // Opens, loads and refreshes every page; a file that cannot be opened is reported and
+    // leaves flags, tables and lists as they were.
+    void LoadROM(const QString& fileName);
+    void bOpenROMClick();
+    void bAdvancedClick(QAbstractButton* sender);
+
+    AppContext& Context() { return context_; }
+    bool ROMLoaded() const { return context_.romLoaded; }
+    bool IsGBA() const { return context_.isGBA; }
+    QTabWidget* Pages() const { return pages_; }
+
+    // A page refreshes itself after a load through a step; steps run in the order added.
+    void AddRefreshStep(const QString& name, std::function<void()> step);
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildPages();
+    void ShowAdvancedPanels(bool show);
+
+    std::unique_ptr<GameData> data_;
+    AppContext context_;
+    QTabWidget* pages_;
+    std::vector<std::pair<QString, std::function<void()>>> refreshSteps_;
+};
+
+} // namespace ts::app

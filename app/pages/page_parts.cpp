@@ -1,0 +1,38 @@
+#include "app/pages/page_parts.h"
+
+#include <QHBoxLayout>
+
+#include "app/main_window.h"
+
+namespace ts::app {
+
+QWidget* MakeAdvancedPanel(QWidget* page) {
+    auto* panel = new QWidget(page);
+    panel->setObjectName(kAdvancedPanel);
+    return panel;
+}
+
+void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidget* advanced) {
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    list->setFixedWidth(200);
+    memo->setMinimumWidth(300);
+    layout->addWidget(list);
+    layout->addWidget(memo, 1);
+    if (advanced) layout->addWidget(advanced);
+}
+
+void AddValueRow(QGridLayout* grid, const QString& caption,
+                 std::initializer_list<const char*> names) {
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption), row, 0);
+    int column = 1;
+    for (const char* name : names) {
+        auto* label = new QLabel("...");
+        label->setObjectName(name);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(label, row, column++);
+    }
+}
+
+} // namespace ts::app

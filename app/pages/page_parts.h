@@ -1,0 +1,24 @@
+// Pieces the browsing pages are built from.
+#pragma once
+
+#include <initializer_list>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace ts::app {
+
+// The right-hand part of a page, shown or hidden by "Show/Hide Advanced".
+QWidget* MakeAdvancedPanel(QWidget* page);
+
+// Lays a page out: the list piece at the left, the memo beside it, the advanced panel right.
+void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidget* advanced);
+
+// One row of the value grid: a static caption, then value labels showing "..." until a record
+// is chosen.
+void AddValueRow(QGridLayout* grid, const QString& caption,
+                 std::initializer_list<const char*> names);
+
+} // namespace ts::app

@@ -1,0 +1,42 @@
+#include "app/pages/page_registry.h"
+
+#include "app/main_window.h"
+#include "app/pages/armour_page.h"
+#include "app/pages/weapon_page.h"
+
+namespace ts::app {
+
+namespace {
+
+// A page whose contents are not built yet.
+QWidget* EmptyPage(const QString& objectName) {
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    return page;
+}
+
+} // namespace
+
+void BuildAllPages(TfmMain& w) {
+    auto& c = w.Context();
+    auto* tabs = w.Pages();
+    auto* weapons = new WeaponPage(c);
+    auto* armours = new ArmourPage(c);
+    tabs->addTab(weapons, "Weapons");
+    tabs->addTab(armours, "Armors");
+    tabs->addTab(EmptyPage("tsItems"), "Items");
+    tabs->addTab(EmptyPage("tsText"), "Text");
+    tabs->addTab(EmptyPage("tsMonsters"), "Monsters");
+    tabs->addTab(EmptyPage("tsMagic"), "Actions");
+    tabs->addTab(EmptyPage("tsAbility"), "Ability");
+    tabs->addTab(EmptyPage("tsJob"), "Jobs");
+    tabs->addTab(EmptyPage("tsEncounters"), "Encounters");
+    tabs->addTab(EmptyPage("tsCompress"), "Compress");
+    tabs->addTab(EmptyPage("tsBackgrounds"), "Backgrounds");
+
+    // The refresh sequence after a load, in this order.
+    w.AddRefreshStep("Weapons", [weapons] { weapons->FilterWeaponClick(); });
+    w.AddRefreshStep("Armors", [armours] { armours->FilterArmorClick(nullptr); });
+}
+
+} // namespace ts::app

@@ -1,0 +1,28 @@
+// The "Weapons" page.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "app/app_context.h"
+#include "app/widgets/filter_list.h"
+
+namespace ts::app {
+
+class WeaponPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit WeaponPage(AppContext& context, QWidget* parent = nullptr);
+
+    void FilterWeaponClick();
+    void lbWeaponClick(int index);
+
+  private:
+    QWidget* BuildAdvanced();
+
+    AppContext& context_;
+    FilterList* list_;
+    QPlainTextEdit* info_;
+};
+
+} // namespace ts::app

@@ -1,0 +1,60 @@
+// The list/filter/sort piece every browsing page uses: a row of small buttons (open image,
+// sort toggle, "ALL" and the page's filters in one exclusive group, "Show/Hide Advanced")
+// above a list whose entries keep their table index.
+#pragma once
+
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QToolButton>
+#include <QWidget>
+
+#include "app/app_context.h"
+#include "views/lists.h"
+
+class QGridLayout;
+
+namespace ts::app {
+
+struct FilterListNames {
+    QString list, open, sort, all, advanced; // object names; an empty name leaves the button out
+};
+
+class FilterList : public QWidget {
+    Q_OBJECT
+  public:
+    FilterList(const FilterListNames& names, AppContext& context, QWidget* parent = nullptr);
+
+    // A filter button in the exclusive group; its Tag is kept as the "tag" property.
+    QToolButton* AddFilter(const QString& objectName, const QString& caption, const QString& hint,
+                           int tag);
+
+    // Replaces the entries (sorted by name when the sort toggle is down); nothing is selected.
+    void SetEntries(ListEntries entries);
+
+    bool Sorted() const { return sort_ && sort_->isChecked(); }
+    QAbstractButton* DownFilter() const { return group_->checkedButton(); }
+    QListWidget* List() const { return list_; }
+    QToolButton* AllButton() const { return all_; }
+    QToolButton* SortButton() const { return sort_; }
+    QToolButton* AdvancedButton() const { return advanced_; }
+
+    // The table index of the selected entry, or -1.
+    int SelectedIndex() const;
+
+  signals:
+    void rebuildRequested();      // a filter button or the sort toggle was clicked
+    void recordChosen(int index); // an entry was selected by click or keyboard
+
+  private:
+    QToolButton* MakeButton(const QString& objectName, const QString& caption, const QString& hint);
+
+    QButtonGroup* group_;
+    QGridLayout* buttons_;
+    QListWidget* list_;
+    QToolButton* sort_ = nullptr;
+    QToolButton* all_ = nullptr;
+    QToolButton* advanced_ = nullptr;
+    int nextColumn_ = 0;
+};
+
+} // namespace ts::app

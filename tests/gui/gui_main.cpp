@@ -1,0 +1,43 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/fixtures/synthetic_image.h"
+#include "tests/gui/gui_test.h"
+
+namespace ts::gui {
+
+std::vector<std::function<QObject*()>>& Registry() {
+    static std::vector<std::function<QObject*()>> tests;
+    return tests;
+}
+
+QString SampleImage(const QString& name) {
+    static QTemporaryDir dir;
+    static const bool written = [] {
+        fixtures::WriteFile((dir.path() + "/sample.smc").toStdString(),
+                            fixtures::BuildSnesImage(false));
+        fixtures::WriteFile((dir.path() + "/headed.smc").toStdString(),
+                            fixtures::BuildSnesImage(true));
+        fixtures::WriteFile((dir.path() + "/sample.gba").toStdString(), fixtures::BuildGbaImage());
+        return true;
+    }();
+    (void)written;
+    return dir.path() + "/" + name;
+}
+
+Window::Window() : main(std::make_unique<app::TfmMain>()) {
+    main->Context().message = [this](const QString& text) { messages << text; };
+}
+
+} // namespace ts::gui
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int failures = 0;
+    for (const auto& make : ts::gui::Registry()) {
+        std::unique_ptr<QObject> test(make());
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,32 @@
+// GUI test support: a registry of Qt Test classes run by one program, and the synthetic images.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "app/main_window.h"
+
+namespace ts::gui {
+
+std::vector<std::function<QObject*()>>& Registry();
+
+#define TS_GUI_TEST(Class)                                                                         \
+    static const bool registered##Class =                                                          \
+        (::ts::gui::Registry().push_back([] { return new Class; }), true)
+
+// Paths of synthetic images written once per run: sample.smc, headed.smc, sample.gba.
+QString SampleImage(const QString& name);
+
+// A main window whose message boxes are collected instead of shown.
+struct Window {
+    Window();
+    std::unique_ptr<app::TfmMain> main;
+    QStringList messages;
+};
+
+} // namespace ts::gui

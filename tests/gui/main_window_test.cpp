@@ -1,0 +1,86 @@
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "tests/fixtures/synthetic_image.h"
+#include "tests/gui/gui_test.h"
+
+namespace ts::gui {
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startsEmptyWithElevenPages() {
+        Window w;
+        auto& m = *w.main;
+        QCOMPARE(m.windowTitle(), QString("Quorandel - Tablescope"));
+        QCOMPARE(m.size(), QSize(1096, 592));
+        const QStringList tabs = {"Weapons",    "Armors",   "Items",      "Text",
+                                  "Monsters",   "Actions",  "Ability",    "Jobs",
+                                  "Encounters", "Compress", "Backgrounds"};
+        QCOMPARE(m.Pages()->count(), tabs.size());
+        for (int i = 0; i < tabs.size(); ++i) QCOMPARE(m.Pages()->tabText(i), tabs[i]);
+        QVERIFY(!m.ROMLoaded());
+        // Filters do nothing before a load.
+        QTest::mouseClick(m.findChild<QToolButton*>("bFilter3"), Qt::LeftButton);
+        QCOMPARE(m.findChild<QListWidget*>("lbWeapon")->count(), 0);
+        QCOMPARE(m.findChild<QToolButton*>("bFilter2")->toolTip(), QString("Ninja sword"));
+        QCOMPARE(m.findChild<QToolButton*>("bFilter14")->toolTip(), QString("Bell"));
+        QCOMPARE(m.findChild<QToolButton*>("bOpenROM")->toolTip(), QString("Load SNES/GBA ROM"));
+    }
+
+    void loadsBothPlatformsAndRefreshesLists() {
+        Window w;
+        auto& m = *w.main;
+        m.LoadROM(SampleImage("sample.smc"));
+        QVERIFY(m.ROMLoaded());
+        QVERIFY(!m.IsGBA());
+        QCOMPARE(m.windowTitle(), SampleImage("sample.smc"));
+        auto* weapons = m.findChild<QListWidget*>("lbWeapon");
+        QCOMPARE(weapons->count(), 128);
+        QCOMPARE(weapons->item(1)->text(), QString::fromStdString(fixtures::ItemName(1)));
+        m.LoadROM(SampleImage("sample.gba"));
+        QVERIFY(m.IsGBA());
+        QCOMPARE(weapons->item(0)->text(), QString::fromStdString(fixtures::ItemName(0))); // kept
+        QCOMPARE(m.findChild<QListWidget*>("lbArmor")->count(), 96);
+        QVERIFY(w.messages.isEmpty());
+    }
+
+    void missingFileKeepsWhatWasShown() {
+        Window w;
+        auto& m = *w.main;
+        m.LoadROM(SampleImage("sample.gba"));
+        const QString missing = SampleImage("no such image.smc");
+        m.LoadROM(missing);
+        QCOMPARE(w.messages, QStringList{missing + " not found"});
+        QCOMPARE(m.windowTitle(), missing);
+        QVERIFY(m.IsGBA());
+        QCOMPARE(m.findChild<QListWidget*>("lbWeapon")->count(), 128);
+    }
+
+    void advancedToggleNarrowsAndWidens() {
+        Window w;
+        auto& m = *w.main;
+        m.show();
+        auto* advanced = m.findChild<QToolButton*>("bAdvanced");
+        auto* advancedA = m.findChild<QToolButton*>("bAdvancedA");
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        QCOMPARE(m.width(), 534);
+        QCOMPARE(advanced->text(), QString(">"));
+        QVERIFY(!advanced->isChecked());
+        QCOMPARE(advancedA->text(), QString(">"));
+        QVERIFY(!m.findChild<QWidget*>("lAttack")->isVisible());
+        QTest::mouseClick(advancedA, Qt::LeftButton);
+        QCOMPARE(m.width(), 1060);
+        QCOMPARE(advanced->text(), QString("<"));
+        QVERIFY(advancedA->isChecked());
+        QVERIFY(m.findChild<QWidget*>("lAttack")->isVisible());
+    }
+};
+
+TS_GUI_TEST(MainWindowTest);
+
+} // namespace ts::gui
+
+#include "main_window_test.moc"
