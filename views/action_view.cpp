@@ -6,6 +6,7 @@
 #include "describe/spell_effects.h"
 #include "describe/vocabulary.h"
 #include "rom/format.h"
+#include "views/weapon_view.h"
 
 namespace ts {
 namespace {
@@ -29,6 +30,9 @@ constexpr std::array<MagicFilter, 15> kMagicFilters = {{
 }};
 
 constexpr int kAllTag = 255;
+
+// The record as the GBA image stores it: the two 4-byte halves swapped.
+constexpr std::array<int, 8> kGbaOrder = {4, 5, 6, 7, 0, 1, 2, 3};
 
 constexpr std::array<int, 18> kSeparatorRows = {18,  36,  54,  72,  87,  113, 130, 160, 243,
                                                 253, 256, 265, 353, 361, 409, 413, 423, 426};
@@ -214,12 +218,9 @@ void ShowMagicInfo(const GameData& d, int a, Memo& infoMag) {
     const auto& r = d.actionTable[a];
     const std::uint8_t f = r[4], p1 = r[5], p2 = r[6], p3 = r[7];
     infoMag.AddLine("            +0 +1 +2 +3 +4 +5 +6 +7");
-    infoMag.AddLine(Format("Data (hex): %.2x %.2x %.2x %.2x %.2x %.2x %.2x %.2x",
-                           {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]}));
-    infoMag.AddLine(Format("Data (dec): %d %d %d %d %d %d %d %d",
-                           {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]}));
-    infoMag.AddLine(Format("Data (GBA): %.2x %.2x %.2x %.2x %.2x %.2x %.2x %.2x",
-                           {r[4], r[5], r[6], r[7], r[0], r[1], r[2], r[3]}));
+    infoMag.AddLine(RecordBytesLine("Data (hex):", "%.2x", r));
+    infoMag.AddLine(RecordBytesLine("Data (dec):", "%d", r));
+    infoMag.AddLine(RecordBytesLine("Data (GBA):", "%.2x", r, kGbaOrder));
     infoMag.AddLine("");
     infoMag.AddLine(Format("Name:          %s", {d.actionNames[a]}));
     infoMag.AddLine(Format("Index:         %d", {a}));
@@ -241,22 +242,21 @@ PageView MagicView(const GameData& d, int a) {
     PageView v;
     if (!ValidAction(a)) return v;
     const auto& r = d.actionTable[a];
-    const auto byte = [](std::uint8_t b) { return Format("%3d ($%.2x)", {b, b}); };
     ShowMagicInfo(d, a, v.memo);
     v.Bits("gbMagicTarget", r[0]);
     v.Bits("gbMagicAttackType", r[1]);
-    v.Text("lMisc1", byte(r[2]));
-    v.Text("lMisc2", byte(r[3]));
-    v.Text("lMisc3", byte(r[4]));
+    v.Text("lMisc1", ByteValueText(r[2]));
+    v.Text("lMisc2", ByteValueText(r[3]));
+    v.Text("lMisc3", ByteValueText(r[4]));
     v.Text("lLearnable", Format("Learnable:     %s", {YesNo(r[2] & 0x40)}));
     v.Text("lNumHits", Format("Num of hits:   %d", {(r[2] & 0x0F) + 1}));
     v.Text("lReflectable", Format("Reflectable:   %s", {YesNo(!(r[3] & 0x80))}));
     v.Text("lMPCost", Format("MP Cost:       %d", {r[3] & 0x7F}));
     v.Text("lUnavoidable", Format("Unavoidable:   %s", {YesNo(r[4] & 0x80)}));
     v.Text("lFormula", Format("Dmg formula:  %3d ($%.2x)", {r[4], r[4]}));
-    v.Text("lParamM1", byte(r[5]));
-    v.Text("lParamM2", byte(r[6]));
-    v.Text("lParamM3", byte(r[7]));
+    v.Text("lParamM1", ByteValueText(r[5]));
+    v.Text("lParamM2", ByteValueText(r[6]));
+    v.Text("lParamM3", ByteValueText(r[7]));
     const auto info = MagicParamInfo(r[4], r[5], r[6], r[7]);
     v.Text("lParamM1Info", info[0]);
     v.Text("lParamM2Info", info[1]);

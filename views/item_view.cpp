@@ -6,6 +6,7 @@
 #include "describe/spell_effects.h"
 #include "describe/vocabulary.h"
 #include "rom/format.h"
+#include "views/weapon_view.h"
 
 namespace ts {
 namespace {
@@ -17,6 +18,9 @@ constexpr std::array<ItemFilter, 5> kItemFilters = {{
     {"bMix", "Can be Mixed", 2},
     {"bDrink", "Can be Drinked", 16},
 }};
+
+// The record as the GBA image stores it.
+constexpr std::array<int, 8> kGbaOrder = {4, 5, 6, 7, 0, 1, 3, 2};
 
 constexpr int kItemCount = 36;
 constexpr int kFirstItemName = 224; // items follow weapons and armour in the item names
@@ -62,12 +66,9 @@ void ShowItemInfo(const GameData& d, int i, Memo& infoI) {
     if (!ValidItem(i)) return;
     const auto& r = d.consumableItemTable[i];
     const int n = i + kFirstItemName;
-    infoI.AddLine(Format("Data (hex): %.2x %.2x %.2x %.2x %.2x %.2x %.2x %.2x",
-                         {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]}));
-    infoI.AddLine(Format("Data (dec): %d %d %d %d %d %d %d %d",
-                         {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]}));
-    infoI.AddLine(Format("Data (GBA): %.2x %.2x %.2x %.2x %.2x %.2x %.2x %.2x",
-                         {r[4], r[5], r[6], r[7], r[0], r[1], r[3], r[2]}));
+    infoI.AddLine(RecordBytesLine("Data (hex):", "%.2x", r));
+    infoI.AddLine(RecordBytesLine("Data (dec):", "%d", r));
+    infoI.AddLine(RecordBytesLine("Data (GBA):", "%.2x", r, kGbaOrder));
     infoI.AddLine("");
     infoI.AddLine(Format("Name:           %s", {d.itemNames[n]}));
     infoI.AddLine(Format("Index:          %d (%.2x)", {n, n}));
@@ -85,7 +86,6 @@ PageView ItemView(const GameData& d, int i) {
     PageView v;
     if (!ValidItem(i)) return v;
     const auto& r = d.consumableItemTable[i];
-    const auto byte = [](int b) { return Format("%3d ($%.2x)", {b, b}); };
     const std::uint8_t formula = r[4] & 0x7F;
     ShowItemInfo(d, i, v.memo);
     v.Bits("gbItemTarget", r[0]);
@@ -96,11 +96,11 @@ PageView ItemView(const GameData& d, int i) {
     v.Text("lParamI1Info", labels[1]);
     v.Text("lParamI2Info", labels[2]);
     v.Text("lParamI3Info", labels[3]);
-    v.Text("lDFI", byte(formula));
-    v.Text("lParamI1", byte(r[5]));
-    v.Text("lParamI2", byte(r[6]));
-    v.Text("lParamI3", byte(r[7]));
-    v.Text("lPropertyI", byte(r[3]));
+    v.Text("lDFI", ByteValueText(formula));
+    v.Text("lParamI1", ByteValueText(r[5]));
+    v.Text("lParamI2", ByteValueText(r[6]));
+    v.Text("lParamI3", ByteValueText(r[7]));
+    v.Text("lPropertyI", ByteValueText(r[3]));
     v.Text("lPropertyIInfo", Description(d, r[3]));
     v.Checked("cbCantAvoid", r[4] >= 0x80);
     return v;

@@ -6,6 +6,7 @@
 #include "describe/vocabulary.h"
 #include "describe/wrap_text.h"
 #include "rom/format.h"
+#include "views/weapon_view.h"
 
 namespace ts {
 namespace {
@@ -73,21 +74,21 @@ void ShowJobInfo(const GameData& d, int j, Memo& infoJ) {
 CheckListPageView JobView(const GameData& d, int j) {
     CheckListPageView v;
     if (!ValidJob(j)) return v;
-    const auto byte = [](int b) { return Format("%3d ($%.2x)", {b, b}); };
     ShowJobInfo(d, j, v.page.memo);
     v.lists.push_back({"clbInnateJ", InnateTicks(d.jobInnateTable[j])});
     v.lists.push_back({"clbEquipmentJ", EquipmentTicks(d.jobEquipmentTable[j])});
     for (std::size_t s = 0; s < kStatEdits.size(); ++s)
-        v.page.Text(kStatEdits[s], byte(d.jobStatTable[j][s]));
+        v.page.Text(kStatEdits[s], ByteValueText(d.jobStatTable[j][s]));
     for (int n = 0; n < kLearnable; ++n) {
         const auto& entry = d.jobAbilityLists[j][n];
         v.page.Text(Numbered(n + 1, "lJobAb"), AbilityNameOf(d, entry.ability));
-        v.page.Text(Numbered(n + 1, "eJobAb"), byte(entry.abp));
+        // 16-bit: the hexadecimal part grows past two digits.
+        v.page.Text(Numbered(n + 1, "eJobAb"), Format("%3d ($%.2x)", {entry.abp, entry.abp}));
     }
     for (int c = 0; c < 4; ++c) {
-        const int command = d.jobCommandTable[j][c];
+        const std::uint8_t command = d.jobCommandTable[j][c];
         v.page.Text(Numbered(c + 1, "lJobCmd"), AbilityNameOf(d, command));
-        v.page.Text(Numbered(c + 1, "eJobCmd"), byte(command));
+        v.page.Text(Numbered(c + 1, "eJobCmd"), ByteValueText(command));
     }
     return v;
 }

@@ -4,19 +4,12 @@
 
 #include <memory>
 
+#include "tests/unit/views/view_probes.h"
+
 namespace ts {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::vector<int> Ticked(const CheckListPageView& v, std::string_view list) {
-    const auto* l = v.FindList(list);
-    std::vector<int> out;
-    if (!l) return {-1};
-    for (std::size_t n = 0; n < l->ticked.size(); ++n)
-        if (l->ticked[n]) out.push_back(static_cast<int>(n));
-    return out;
-}
 
 TEST(ShowAbilityInfo, CommandAbility) {
     auto d = std::make_unique<GameData>();

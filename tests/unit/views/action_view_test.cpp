@@ -4,21 +4,12 @@
 
 #include <memory>
 
+#include "tests/unit/views/view_probes.h"
+
 namespace ts {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string TextOf(const PageView& v, std::string_view name) {
-    const auto* w = v.Find(name);
-    return w && w->text ? *w->text : "<unset>";
-}
-
-std::vector<int> Indices(const ListEntries& entries) {
-    std::vector<int> out;
-    for (const auto& e : entries) out.push_back(e.index);
-    return out;
-}
 
 // Action 7: formula 11 with 16 hits, learnable, not reflectable.
 std::unique_ptr<GameData> OneAction() {

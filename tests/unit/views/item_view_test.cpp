@@ -5,21 +5,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "tests/unit/views/view_probes.h"
+
 namespace ts {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string TextOf(const PageView& v, std::string_view name) {
-    const auto* w = v.Find(name);
-    return w && w->text ? *w->text : "<unset>";
-}
-
-std::vector<int> Indices(const ListEntries& entries) {
-    std::vector<int> out;
-    for (const auto& e : entries) out.push_back(e.index);
-    return out;
-}
 
 // Item 0 cannot be thrown, avoids nothing (formula 0x9A) and has description byte 0x45.
 std::unique_ptr<GameData> OneItem() {

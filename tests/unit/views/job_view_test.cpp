@@ -4,24 +4,12 @@
 
 #include <memory>
 
+#include "tests/unit/views/view_probes.h"
+
 namespace ts {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string TextOf(const PageView& v, std::string_view name) {
-    const auto* w = v.Find(name);
-    return w && w->text ? *w->text : "<unset>";
-}
-
-std::vector<int> Ticked(const CheckListPageView& v, std::string_view list) {
-    const auto* l = v.FindList(list);
-    std::vector<int> out;
-    if (!l) return {-1};
-    for (std::size_t n = 0; n < l->ticked.size(); ++n)
-        if (l->ticked[n]) out.push_back(static_cast<int>(n));
-    return out;
-}
 
 // Job 3 uses every weapon, two armour types, learns three abilities (one with ABP 0, one with
 // an ability number past the names) and has one command number past the names.
