@@ -205,7 +205,8 @@ PageView ShowGbaText(std::span<const std::uint8_t> bank, std::int64_t n) {
     PageView v;
     v.Text("lText", "");
     v.Text("lTxtAdress", "");
-    if (n < 0 || static_cast<std::uint64_t>(n) * 4 + 8 > bank.size()) return v;
+    // Entries n and n + 1 inside the bank.
+    if (n < 0 || static_cast<std::uint64_t>(n) + 1 >= bank.size() / 4) return v;
     const std::size_t entry = static_cast<std::size_t>(n) * 4;
     const std::uint64_t start = ReadU32(bank, entry);
     const std::uint64_t next = ReadU32(bank, entry + 4);

@@ -150,6 +150,7 @@ TEST(GbaTextViewer, CraftedBank) {
         {4, "", ""},
         {-1, "", ""},
         {1000000, "", ""},
+        {std::int64_t{1} << 62, "", ""}, // 4n wraps to 0
     };
     for (const auto& c : cases) {
         const auto v = ShowGbaText(bank, c.n);
