@@ -8,6 +8,7 @@
 #include "cli/cli_common.h"
 #include "gfx/png_io.h"
 #include "gfx/tiles.h"
+#include "views/background_view.h"
 #include "views/job_sprite_view.h"
 #include "views/sprite_view.h"
 
@@ -61,7 +62,17 @@ Canvas PaintJob(const GameData& d, bool isGba, int j, const RenderOptions& o,
                           {o.character, o.frame, o.zoom, o.transparent, kButtonFace});
 }
 
+Canvas PaintBackgroundKind(const GameData& d, bool, int b, const RenderOptions& o,
+                           std::vector<std::string>& messages) {
+    PictureBuffers buffers;
+    messages = lbBackgroundClick(d, b, buffers).messages;
+    return PaintBackground(d, b, o.zoom, o.slide, buffers, o.transparent, kButtonFace)
+        .value_or(Canvas());
+}
+
 constexpr RenderKind kRenderKinds[] = {
+    {"background", 2, kBackgroundMaxZoom, kSlideOption,
+     [](const GameData&, bool) { return cap::gbaBackgrounds; }, PaintBackgroundKind},
     {"monster", 2, 10, 0, MonsterCount, PaintMonster},
     {"job", 4, 10, kCharOption | kFrameOption, [](const GameData&, bool) { return cap::jobs; },
      PaintJob},

@@ -5,11 +5,13 @@
 #include "views/ability_view.h"
 #include "views/action_view.h"
 #include "views/armour_view.h"
+#include "views/battle_view.h"
 #include "views/item_view.h"
 #include "views/job_view.h"
 #include "views/monster_ai.h"
 #include "views/monster_view.h"
 #include "views/weapon_view.h"
+#include "views/world_view.h"
 
 namespace ts::cli {
 
@@ -64,6 +66,25 @@ std::vector<ShowKind> ShowKinds() {
              Memo memo;
              ShowItemInfo(d, index, memo);
              return memo.Lines();
+         }},
+        {"battle", ShownBattleCount,
+         [](const GameData& d, int index, const ShowOptions&) {
+             Memo memo;
+             ShowBattleInfo(d, index, memo);
+             return memo.Lines();
+         }},
+        {"treasure",
+         [](const GameData& d) { return std::clamp(d.treasureLastIndex + 1, 0, cap::treasures); },
+         [](const GameData& d, int index, const ShowOptions&) {
+             return TreasureChange(d, index).infoTr.Lines();
+         }},
+        {"dungeon", [](const GameData&) { return cap::dungeonEncounters; },
+         [](const GameData& d, int index, const ShowOptions&) {
+             return DungeonMapChange(d, index).infoDu.Lines();
+         }},
+        {"event", [](const GameData&) { return cap::eventBattles; },
+         [](const GameData& d, int index, const ShowOptions&) {
+             return MobEventChange(d, index).infoEv.Lines();
          }},
     };
 }
