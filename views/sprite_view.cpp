@@ -48,6 +48,60 @@ int LayoutSide(std::int64_t cells, int zoom) {
     return static_cast<int>(std::clamp<std::int64_t>(cells * 8 * zoom, 0, kMaxSpriteSide));
 }
 
+// A record label: the widget, its caption and the field shown after it.
+struct FieldLabel {
+    std::string_view widget;
+    std::string_view caption;
+    std::int32_t (*field)(const MonsterGraphicsInfo&);
+};
+
+constexpr std::int32_t Compress(const MonsterGraphicsInfo& r) {
+    return r.compress;
+}
+constexpr std::int32_t TileOffset(const MonsterGraphicsInfo& r) {
+    return r.tileOffset;
+}
+constexpr std::int32_t Complex(const MonsterGraphicsInfo& r) {
+    return r.complex;
+}
+constexpr std::int32_t Shadow(const MonsterGraphicsInfo& r) {
+    return r.shadow;
+}
+constexpr std::int32_t Palette(const MonsterGraphicsInfo& r) {
+    return r.palette;
+}
+constexpr std::int32_t Form(const MonsterGraphicsInfo& r) {
+    return r.form;
+}
+constexpr std::int32_t GbaExtra(const MonsterGraphicsInfo& r) {
+    return r.gbaExtra;
+}
+
+constexpr FieldLabel kSnesLabels[] = {
+    {"lMobSpriteCompress", "Compress: ", Compress},
+    {"lMobSpriteTileOffset", "TileOffset: ", TileOffset},
+    {"lMobSpriteComplex", "Complex: ", Complex},
+    {"lMobSpriteShadow", "Shadow: ", Shadow},
+    {"lMobSpritePalette", "Palette: ", Palette},
+    {"lMobSpriteForm", "Form: ", Form},
+};
+// The GBA record shows other fields under the same labels.
+constexpr FieldLabel kGbaLabels[] = {
+    {"lMobSpriteCompress", "Width: ", Compress},
+    {"lMobSpriteTileOffset", "Height: ", Complex},
+    {"lMobSpriteComplex", "TileOffset: ", TileOffset},
+    {"lMobSpriteShadow", "PalOffset: ", Palette},
+    {"lMobSpritePalette", "Byte 03: ", Form},
+    {"lMobSpriteForm", "Byte 04: ", GbaExtra},
+};
+
+void SetLabels(PageView& labels, std::span<const FieldLabel> table, const MonsterGraphicsInfo& r,
+               int tiles) {
+    for (const auto& l : table)
+        labels.Text(l.widget, std::string(l.caption) + Format("%d", {l.field(r)}));
+    labels.Text("lMobNumTiles", Format("#Tiles: %d", {tiles}));
+}
+
 } // namespace
 
 Channels WordChannels(std::uint16_t word) {
@@ -93,15 +147,8 @@ MonsterSpriteResult ShowMonsterSpriteSNES(const GameData& d, int m, const Sprite
     MonsterSpriteResult out;
     const MonsterGraphicsInfo* r = GraphicsRecord(d, m);
     if (!r) return out;
-    auto& labels = out.labels;
-    labels.Text("lMobSpriteCompress", Format("Compress: %d", {r->compress}));
-    labels.Text("lMobSpriteTileOffset", Format("TileOffset: %d", {r->tileOffset}));
-    labels.Text("lMobSpriteComplex", Format("Complex: %d", {r->complex}));
-    labels.Text("lMobSpriteShadow", Format("Shadow: %d", {r->shadow}));
-    labels.Text("lMobSpritePalette", Format("Palette: %d", {r->palette}));
-    labels.Text("lMobSpriteForm", Format("Form: %d", {r->form}));
     const int tiles = ShapeTileCount(d, *r);
-    labels.Text("lMobNumTiles", Format("#Tiles: %d", {tiles}));
+    SetLabels(out.labels, kSnesLabels, *r, tiles);
 
     const auto source = From(d.monsterGraphicsData, std::int64_t{8} * r->tileOffset);
     if (r->compress != 0)
@@ -136,14 +183,7 @@ MonsterSpriteResult ShowMonsterSpriteGBA(const GameData& d, int g, const SpriteD
     const int tiles = ReadU8(bytes, 4);
     UnpackTiles4Linear(From(bytes, 8), buffers.tilePixels, tiles);
 
-    auto& labels = out.labels;
-    labels.Text("lMobNumTiles", Format("#Tiles: %d", {tiles}));
-    labels.Text("lMobSpriteCompress", Format("Width: %d", {r->compress}));
-    labels.Text("lMobSpriteTileOffset", Format("Height: %d", {r->complex}));
-    labels.Text("lMobSpriteComplex", Format("TileOffset: %d", {r->tileOffset}));
-    labels.Text("lMobSpriteShadow", Format("PalOffset: %d", {r->palette}));
-    labels.Text("lMobSpritePalette", Format("Byte 03: %d", {r->form}));
-    labels.Text("lMobSpriteForm", Format("Byte 04: %d", {r->gbaExtra}));
+    SetLabels(out.labels, kGbaLabels, *r, tiles);
 
     out.picture = PaintMonsterSprite(d, true, g, buffers, o);
     return out;
