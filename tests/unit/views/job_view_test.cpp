@@ -129,5 +129,21 @@ TEST(JobView, NumbersOutsideTheTables) {
     }
 }
 
+TEST(JobView, SaturatedTablesStayInside) {
+    auto d = std::make_unique<GameData>();
+    for (auto& list : d->jobAbilityLists) list.fill({0xFFFF, 0xFF});
+    for (auto& commands : d->jobCommandTable) commands.fill(0xFF);
+    d->jobEquipmentTable.fill(0xFFFFFFFFu);
+    d->jobInnateTable.fill(0xFFFF);
+    d->jobAbilityCounts.fill(0xFF);
+    for (int j = 0; j < cap::jobs; ++j) {
+        const auto v = JobView(*d, j);
+        EXPECT_EQ(TextOf(v.page, "lJobAb7"), "???") << j;
+        EXPECT_EQ(TextOf(v.page, "eJobAb7"), "65535 ($FFFF)") << j;
+        EXPECT_EQ(v.page.memo.Lines().back(), std::string(13, ' ') + "???") << j;
+        EXPECT_EQ(Ticked(v, "clbEquipmentJ").size(), 28u) << j;
+    }
+}
+
 } // namespace
 } // namespace ts
