@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rom/loaders.h"
+#include "tests/fixtures/image_writer.h"
 #include "tests/fixtures/synthetic_image.h"
 #include "views/text_tools.h"
 
@@ -114,6 +115,20 @@ TEST(TextTools, ButtonsUpdateTheirControls) {
     EXPECT_EQ(GBAClipToPC(t, "0Z"), "'$0Z' is not a valid integer value");
     EXPECT_EQ(t.mGBAHex, "0Z");
     EXPECT_EQ(t.ePCGBA, "et");
+}
+
+TEST(TextTools, RandomBytesRoundTripAndNeverBreakTheButtons) {
+    fixtures::Rng rng(7);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(static_cast<std::size_t>(rng.Below(24)), '\0');
+        for (auto& c : bytes) c = static_cast<char>(rng.Byte());
+        EXPECT_EQ(Utf8ToLatin1(Latin1ToUtf8(bytes)), bytes);
+        TextToolTexts t{bytes, bytes, bytes, bytes, bytes};
+        for (auto* button : {SnesToPC, SnesHexToPC, PCtoSnes, GBAHexToPC, PCtoGBA}) button(t);
+        ClipToPC(t, bytes);
+        GBAClipToPC(t, bytes);
+        EXPECT_EQ(t.eTxtSnesHex, BytesToHex(Utf8ToLatin1(bytes)));
+    }
 }
 
 std::string Label(const PageView& v, const char* name) {
