@@ -125,6 +125,16 @@ TEST(ArmorPageView, CodesPastTheirTablesShowUnknownOrEmpty) {
     }
 }
 
+TEST(ArmorPageView, EveryValueOfEveryByteStaysInsideTheTables) {
+    auto d = std::make_unique<GameData>();
+    for (std::size_t at = 0; at < 12; ++at)
+        for (int b = 0; b < 256; ++b) {
+            d->armourTable[95] = {};
+            d->armourTable[95][at] = static_cast<std::uint8_t>(b);
+            ASSERT_EQ(ArmorPageView(*d, 95).memo.Lines().size(), 28u) << at << " " << b;
+        }
+}
+
 // Armours default to slot byte 96 (never listed by slot) and type bits 63.
 std::unique_ptr<GameData> FilterFixture() {
     auto d = std::make_unique<GameData>();

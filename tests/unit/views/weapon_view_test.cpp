@@ -211,6 +211,17 @@ TEST(WeaponPageView, CodesPastTheirTablesShowUnknown) {
     }
 }
 
+TEST(WeaponPageView, EveryValueOfEveryByteStaysInsideTheTables) {
+    auto d = std::make_unique<GameData>();
+    for (std::size_t at = 0; at < 12; ++at)
+        for (int b = 0; b < 256; ++b) {
+            d->weaponTable[127] = {};
+            d->weaponTable[127][at] = static_cast<std::uint8_t>(b);
+            const auto v = WeaponPageView(*d, 127);
+            ASSERT_GE(v.memo.Lines().size(), 22u) << at << " " << b;
+        }
+}
+
 // Weapons default to type 0, not throwable, not usable; a few differ.
 std::unique_ptr<GameData> FilterFixture() {
     auto d = std::make_unique<GameData>();
