@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -58,8 +60,10 @@ void TfmMain::BuildPages() {
     BuildAllPages(*this);
 }
 
-void TfmMain::AddRefreshStep(const QString& name, std::function<void()> step) {
-    refreshSteps_.emplace_back(name, std::move(step));
+void TfmMain::AddRefreshStep(int order, const QString& name, std::function<void()> step) {
+    const auto at = std::upper_bound(refreshSteps_.begin(), refreshSteps_.end(), order,
+                                     [](int o, const RefreshStep& s) { return o < s.order; });
+    refreshSteps_.insert(at, RefreshStep{order, name, std::move(step)});
 }
 
 void TfmMain::bOpenROMClick() {
@@ -79,11 +83,11 @@ void TfmMain::LoadROM(const QString& fileName) {
     context_.isGBA = outcome.isGBA;
     context_.romLoaded = true;
     // A step that fails is reported; the others still run, so every page shows the new image.
-    for (const auto& [name, step] : refreshSteps_) {
+    for (const auto& step : refreshSteps_) {
         try {
-            step();
+            step.run();
         } catch (const std::exception& e) {
-            context_.message(name + ": " + QString::fromUtf8(e.what()));
+            context_.message(step.name + ": " + QString::fromUtf8(e.what()));
         }
     }
 }

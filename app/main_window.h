@@ -12,6 +12,22 @@
 
 namespace ts::app {
 
+// The refresh sequence after a load, in this order.
+enum RefreshOrder {
+    kRefreshWeapons = 1,
+    kRefreshArmours,
+    kRefreshMonsters,
+    kRefreshActions,
+    kRefreshAbilities,
+    kRefreshJobs,
+    kRefreshItems,
+    kRefreshBattleList,
+    kRefreshMonsterGroups,
+    kRefreshWorldMap,
+    kRefreshTreasure,
+    kRefreshBackgrounds,
+};
+
 // The right-hand part of a page that "Show/Hide Advanced" shows or hides carries this name.
 inline constexpr const char* kAdvancedPanel = "advancedPanel";
 
@@ -32,8 +48,9 @@ class TfmMain : public QMainWindow {
     bool IsGBA() const { return context_.isGBA; }
     QTabWidget* Pages() const { return pages_; }
 
-    // A page refreshes itself after a load through a step; steps run in the order added.
-    void AddRefreshStep(const QString& name, std::function<void()> step);
+    // A page refreshes itself after a load through a step; steps run by ascending order number
+    // (the numbers of RefreshOrder), whatever order the pages are built in.
+    void AddRefreshStep(int order, const QString& name, std::function<void()> step);
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -47,7 +64,12 @@ class TfmMain : public QMainWindow {
     std::unique_ptr<GameData> data_;
     AppContext context_;
     QTabWidget* pages_;
-    std::vector<std::pair<QString, std::function<void()>>> refreshSteps_;
+    struct RefreshStep {
+        int order;
+        QString name;
+        std::function<void()> run;
+    };
+    std::vector<RefreshStep> refreshSteps_;
 };
 
 } // namespace ts::app

@@ -34,9 +34,8 @@ void BuildAllPages(TfmMain& w) {
     tabs->addTab(EmptyPage("tsCompress"), "Compress");
     tabs->addTab(EmptyPage("tsBackgrounds"), "Backgrounds");
 
-    // The refresh sequence after a load, in this order.
-    w.AddRefreshStep("Weapons", [weapons] { weapons->FilterWeaponClick(); });
-    w.AddRefreshStep("Armors", [armours] { armours->FilterArmorClick(nullptr); });
+    w.AddRefreshStep(kRefreshWeapons, "Weapons", [weapons] { weapons->FilterWeaponClick(); });
+    w.AddRefreshStep(kRefreshArmours, "Armors", [armours] { armours->FilterArmorClick(nullptr); });
 }
 
 } // namespace ts::app
