@@ -56,7 +56,8 @@ bool ShowBattleInfo(const GameData& d, int b, Memo& infoE);
 // image, RGBA with unpainted pixels transparent; nullopt draws nothing.
 using SlotPicture = std::function<std::optional<Canvas>(int monsterIndex)>;
 
-// A SlotPicture that paints the monster sprite from the image's own tiles (zoom 2).
+// A SlotPicture that paints the monster sprite from the image's own tiles (zoom 2), in buffers
+// of its own; decoder messages are dropped. d must outlive it.
 SlotPicture SpriteFromImage(const GameData& d, bool isGba);
 
 // Divides every alpha value by 4.

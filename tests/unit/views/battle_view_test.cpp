@@ -8,6 +8,8 @@
 
 #include "gfx/png_io.h"
 #include "rom/format.h"
+#include "rom/loaders.h"
+#include "tests/fixtures/synthetic_image.h"
 
 namespace ts {
 namespace {
@@ -310,6 +312,25 @@ TEST_F(PictureFolder, SpriteFromImageOfAnEmptyRecordDrawsNothingHarmful) {
     }
     EXPECT_FALSE(SpriteFromImage(*d, false)(-1));
     EXPECT_FALSE(SpriteFromImage(*d, true)(cap::monsterList));
+}
+
+int PaintedPixels(const Canvas& c) {
+    int n = 0;
+    for (int y = 1; y < c.height() - 1; ++y)
+        for (int x = 1; x < c.width() - 1; ++x) n += c.at(x, y) != kWhite;
+    return n;
+}
+
+TEST_F(PictureFolder, MissingFilesShowTheSpritesOfTheImage) {
+    auto d = std::make_unique<GameData>();
+    LoadSNESROM(SpanImage(fixtures::BuildSnesImage()), *d);
+    EXPECT_EQ(PaintedPixels(ComposeBattlePicture(*d, 3, dir_.string())), 0);
+    EXPECT_GT(PaintedPixels(ComposeBattlePicture(*d, 3, dir_.string(), SpriteFromImage(*d, false))),
+              0);
+    // Sprites that do not decode draw nothing and raise nothing.
+    LoadGBAROM(SpanImage(fixtures::BuildGbaImage()), *d);
+    const Canvas c = ComposeBattlePicture(*d, 3, dir_.string(), SpriteFromImage(*d, true));
+    EXPECT_EQ(c.width(), kBattlePictureWidth);
 }
 
 } // namespace
