@@ -157,7 +157,7 @@ std::string GbaChar(std::uint8_t b) {
 }
 
 std::string GBAText(Bytes bank, std::int64_t n) {
-    if (n < 0 || static_cast<std::uint64_t>(n) * 4 + 4 > bank.size()) return {};
+    if (n < 0 || static_cast<std::uint64_t>(n) >= bank.size() / 4) return {}; // no 4n overflow
     const std::uint64_t start = ReadU32(bank, static_cast<std::size_t>(n) * 4);
     const std::uint64_t end = std::min<std::uint64_t>(bank.size(), start + kGbaTextMaxBytes);
     std::string s;

@@ -102,6 +102,7 @@ TEST(GBAText, DecodesAndStopsAtTheBankEnd) {
     EXPECT_EQ(GBAText(bank, 4), ""); // offset entry beyond the bank
     EXPECT_EQ(GBAText(bank, -1), "");
     EXPECT_EQ(GBAText(bank, 1LL << 40), "");
+    EXPECT_EQ(GBAText(bank, 1LL << 62), ""); // 4n would wrap around to text 0
     EXPECT_EQ(GBAText({}, 0), "");
 }
 
