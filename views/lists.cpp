@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "rom/format.h"
+#include "views/armour_view.h"
+#include "views/weapon_view.h"
 
 namespace ts {
 namespace {
@@ -21,14 +23,11 @@ std::string NumberedLine(int i) {
 }
 
 ListEntries WeaponEntries(const GameData& d) {
-    return Range(0, 127, [&](int i) { return d.itemNames[i]; });
+    return FilterWeaponEntries(d, {});
 }
 
 ListEntries ArmourEntries(const GameData& d) {
-    ListEntries out;
-    for (int i = 0; i <= 95; ++i)
-        if (d.armourTable[i][0] <= 95) out.push_back({i, d.itemNames[i + 128]});
-    return out;
+    return FilterArmorEntries(d, {});
 }
 
 ListEntries ItemEntries(const GameData& d) {

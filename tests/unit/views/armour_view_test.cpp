@@ -211,14 +211,18 @@ TEST(FilterArmorEntries, MenuAndButtonData) {
     }
 }
 
-TEST(FilterArmorEntries, AllMatchesTheLoadedList) {
+TEST(FilterArmorEntries, AllListsTheArmoursOfALoadedImageWithSlotBytesUpTo95) {
     auto d = std::make_unique<GameData>();
     LoadGBAROM(SpanImage(fixtures::BuildGbaImage()), *d);
+    ListEntries want;
+    for (int i = 0; i < 96; ++i)
+        if (d->armourTable[static_cast<std::size_t>(i)][0] <= 95)
+            want.push_back({i, fixtures::ItemName(i + 128)});
     const auto all = FilterArmorEntries(*d, {});
-    const auto loaded = ArmourEntries(*d);
-    EXPECT_EQ(Indices(all), Indices(loaded));
-    for (std::size_t k = 0; k < all.size() && k < loaded.size(); ++k)
-        EXPECT_EQ(all[k].text, loaded[k].text) << k;
+    EXPECT_EQ(Indices(all), Indices(want));
+    for (std::size_t k = 0; k < all.size() && k < want.size(); ++k)
+        EXPECT_EQ(all[k].text, want[k].text) << k;
+    EXPECT_EQ(Indices(ArmourEntries(*d)), Indices(all));
 }
 
 } // namespace

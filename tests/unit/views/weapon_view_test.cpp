@@ -281,14 +281,16 @@ TEST(FilterWeaponEntries, TypeButtonsCarryCodesAndHints) {
     EXPECT_EQ(WeaponFilterOf("bFilter15").kind, WeaponFilter::All);
 }
 
-TEST(FilterWeaponEntries, AllMatchesTheLoadedList) {
+TEST(FilterWeaponEntries, AllListsEveryWeaponOfALoadedImage) {
     auto d = std::make_unique<GameData>();
     LoadSNESROM(SpanImage(fixtures::BuildSnesImage()), *d);
     const auto all = FilterWeaponEntries(*d, {});
-    const auto loaded = WeaponEntries(*d);
-    EXPECT_EQ(Indices(all), Indices(loaded));
-    for (std::size_t k = 0; k < all.size() && k < loaded.size(); ++k)
-        EXPECT_EQ(all[k].text, loaded[k].text) << k;
+    ASSERT_EQ(all.size(), 128u);
+    for (int k = 0; k < 128; ++k) {
+        EXPECT_EQ(all[static_cast<std::size_t>(k)].index, k);
+        EXPECT_EQ(all[static_cast<std::size_t>(k)].text, fixtures::ItemName(k));
+    }
+    EXPECT_EQ(Indices(WeaponEntries(*d)), Indices(all));
 }
 
 } // namespace
