@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include "tests/fixtures/image_writer.h"
+
 namespace ts {
 namespace {
 
@@ -278,6 +280,32 @@ TEST(MonsterSprite, DataOutsideTheTablesPaintsNothingOutside) {
     EXPECT_EQ(huge.width(), kMaxSpriteSide);
     EXPECT_EQ(huge.height(), kMaxSpriteSide);
     EXPECT_EQ(PaintMonsterSprite(*g, true, 600, buffers, {.zoom = 0}).width(), 8 * 255);
+}
+
+TEST(MonsterSprite, RandomRecordsStayInsideTheirBuffers) {
+    fixtures::Rng rng(7);
+    auto d = std::make_unique<GameData>();
+    for (auto& b : d->monsterGraphicsData) b = rng.Byte();
+    for (auto& shape : d->monsterSmallShapes) shape.fill(0xFF);
+    for (auto& shape : d->monsterLargeShapes) shape.fill(0xFFFF);
+    PictureBuffers buffers;
+    auto rows = BuildSpritePaletteRows();
+    const auto field = [&] {
+        // Offsets near the ends of the data, negative and far past it.
+        const std::int32_t picks[] = {
+            static_cast<std::int32_t>(rng.Next()), -1, cap::monsterGraphicsData - 3,
+            rng.Below(cap::monsterGraphicsData), cap::monsterPalettes / 16 - 1};
+        return picks[rng.Below(5)];
+    };
+    for (int i = 0; i < 60; ++i) {
+        auto& r = d->monsterGraphicsInfo[static_cast<std::size_t>(i)];
+        r = {field(), rng.Byte(), rng.Byte(), rng.Byte(), field(), rng.Byte(), rng.Byte()};
+        const SpriteDrawOptions o{.zoom = 1, .transparent = rng.Below(2) == 0};
+        const auto snes = ShowMonsterSpriteSNES(*d, i, o, buffers, rows);
+        EXPECT_LE(snes.picture.width(), 16 * 8 * o.zoom);
+        const auto gba = ShowMonsterSpriteGBA(*d, i, o, buffers, rows);
+        EXPECT_LE(gba.picture.width(), kMaxSpriteSide);
+    }
 }
 
 TEST(ShowPalette, CountsAndSwatchPlaces) {
