@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -183,6 +184,13 @@ std::string BattleMusicPath(std::string_view dataDir, int n) {
     std::string path(dataDir);
     if (!path.empty() && path.back() != '/') path += '/';
     return path + "Music/" + std::string(kBattleMusicFiles[n]);
+}
+
+std::optional<std::string> BattleMusicFile(const GameData& d, int b, std::string_view dataDir) {
+    std::string path = BattleMusicPath(dataDir, BattleMusicNumber(d, b));
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    return path;
 }
 
 std::optional<int> bEncounterClick(const GameData& d, int tag) {

@@ -76,6 +76,9 @@ Canvas ComposeBattlePicture(const GameData& d, int b, std::string_view dataDir,
 int BattleMusicNumber(const GameData& d, int b);
 // "<dataDir>/Music/<file>" of music number n; empty when n has no file.
 std::string BattleMusicPath(std::string_view dataDir, int n);
+// bBattleMusicPlayClick: the file to play for battle b, only when it exists as a file; nullopt
+// means nothing is played and nothing is reported.
+std::optional<std::string> BattleMusicFile(const GameData& d, int b, std::string_view dataDir);
 
 // bEncounterClick: the battle that a button with this Tag selects; nullopt (list without a
 // selection, page as it was) for -1 or a number outside the list.

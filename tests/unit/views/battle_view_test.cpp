@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "gfx/png_io.h"
@@ -232,6 +233,22 @@ class PictureFolder : public ::testing::Test {
 
     fs::path dir_;
 };
+
+TEST_F(PictureFolder, MusicFilePlayedOnlyWhenPresent) {
+    auto d = Battles();
+    fs::create_directories(dir_ / "Music");
+    std::ofstream(dir_ / "Music" / "119 - The Fierce Battle.mp3") << "x";
+    EXPECT_EQ(BattleMusicFile(*d, 2, dir_.string()),
+              (dir_ / "Music" / "119 - The Fierce Battle.mp3").string());
+    EXPECT_EQ(BattleMusicFile(*d, 1, dir_.string()), std::nullopt); // "107 - ..." is missing
+    d->battleTable[2][3] = 4 << 3;                                  // music 4 has no file name
+    EXPECT_EQ(BattleMusicFile(*d, 2, dir_.string()), std::nullopt);
+    d->battleTable[2][3] = 6 << 3; // a folder of that name is no file
+    fs::create_directories(dir_ / "Music" / "205 - Mog's Theme.mp3");
+    EXPECT_EQ(BattleMusicFile(*d, 2, dir_.string()), std::nullopt);
+    EXPECT_EQ(BattleMusicFile(*d, 3, dir_.string()), std::nullopt);
+    EXPECT_EQ(BattleMusicFile(*d, 2, ""), std::nullopt);
+}
 
 TEST_F(PictureFolder, EmptyFrameForAnEmptyOrUnknownBattle) {
     const auto d = Battles();
