@@ -1,5 +1,6 @@
 #include "views/monster_view.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "describe/vocabulary.h"
@@ -98,15 +99,25 @@ std::string MonsterPicturePath(std::string_view dataDir, int pictureNumber) {
     return path + Format("Images/mon%d_0.png", {pictureNumber});
 }
 
+int MemoWidthInChars(int pixels, int margin, int letterWidth) {
+    const int step = std::max(letterWidth, 2) - 1;
+    return std::max(pixels - margin, 0) / step;
+}
+
+int MonsterGraphicsIndex(const GameData& d, int m, bool isGba) {
+    if (!ValidMonster(m)) return -1;
+    return isGba ? d.monsterList[At(m)].id : m;
+}
+
 MonsterSelection SelectMonster(const GameData& d, int m, const MonsterPageOptions& options,
                                PictureBuffers& buffers, SpritePaletteRows& rows) {
     MonsterSelection out;
     ShowMonsterInfo(d, m, options.info, out.infoM);
     ShowMonsterAI(d, m, options.ai, out.infoAI);
     if (!ValidMonster(m)) return out;
-    out.sprite = options.isGba ? ShowMonsterSpriteGBA(d, d.monsterList[At(m)].id, options.sprite,
-                                                      buffers, rows)
-                               : ShowMonsterSpriteSNES(d, m, options.sprite, buffers, rows);
+    const int g = MonsterGraphicsIndex(d, m, options.isGba);
+    out.sprite = options.isGba ? ShowMonsterSpriteGBA(d, g, options.sprite, buffers, rows)
+                               : ShowMonsterSpriteSNES(d, g, options.sprite, buffers, rows);
     out.picturePath = MonsterPicturePath(options.dataDir, d.monsterPictureNumbers[At(m)]);
     std::error_code error;
     out.pictureExists = std::filesystem::is_regular_file(out.picturePath, error);

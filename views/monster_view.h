@@ -25,6 +25,14 @@ std::string MonsterDumpText(const GameData& d, int m, bool hex);
 // Fills InfoM for monster index m; a monster outside the tables leaves it empty.
 void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options, Memo& infoM);
 
+// Characters per line of a memo: (pixels - margin) / (letter width - 1), integer division. A
+// letter width of 2 or less counts as 2 and a negative result as 0.
+int MemoWidthInChars(int pixels, int margin, int letterWidth);
+
+// The monster graphics record monster m is drawn from: its id on GBA, m itself on SNES; -1 for a
+// monster outside the tables.
+int MonsterGraphicsIndex(const GameData& d, int m, bool isGba);
+
 // "<dataDir>/Images/mon<number>_0.png"
 std::string MonsterPicturePath(std::string_view dataDir, int pictureNumber);
 

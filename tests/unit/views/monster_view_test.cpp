@@ -195,5 +195,33 @@ TEST(SelectMonster, MemosSpriteAndPicturePath) {
     EXPECT_EQ(none.sprite.picture.width(), 0);
 }
 
+TEST(MemoWidthInChars, PixelsOverLetterWidthLessOne) {
+    const struct {
+        int pixels, margin, letter, want;
+    } cases[] = {
+        {560, 0, 8, 80},  // InfoM
+        {552, 20, 8, 76}, // InfoAI keeps 20 pixels for its scroll bar
+        {559, 0, 8, 79},  // integer division
+        {10, 20, 8, 0},   // narrower than the margin
+        {100, 0, 1, 100}, // a letter 1 pixel wide divides by 1, not 0
+        {100, 0, 0, 100}, // no width measured
+        {-40, 0, 8, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemoWidthInChars(c.pixels, c.margin, c.letter), c.want)
+            << c.pixels << " " << c.margin << " " << c.letter;
+}
+
+TEST(MonsterGraphicsIndex, IdOnGbaIndexOnSnes) {
+    auto d = CraftedMonster();
+    d->monsterList[2].id = 281;
+    EXPECT_EQ(MonsterGraphicsIndex(*d, 2, false), 2);
+    EXPECT_EQ(MonsterGraphicsIndex(*d, 2, true), 281);
+    for (const int m : {-1, cap::monsters}) {
+        EXPECT_EQ(MonsterGraphicsIndex(*d, m, false), -1);
+        EXPECT_EQ(MonsterGraphicsIndex(*d, m, true), -1);
+    }
+}
+
 } // namespace
 } // namespace ts
