@@ -85,11 +85,13 @@ DecodeResult DecodeLZ77(std::span<const std::uint8_t> source) {
     return DecodeLZ77Block(source, source.size());
 }
 
-DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t available) {
+DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t available,
+                             std::size_t maxOutput) {
     DecodeResult result;
     // The header is read whatever the available length; it only bounds the groups.
     if (ReadU8(source, 0) != 0x10) result.messages.emplace_back(kNotValidLZ77);
-    const std::size_t length = ReadU24(source, 1);
+    const std::size_t declared = ReadU24(source, 1);
+    const std::size_t length = std::min(declared, maxOutput);
     available = std::min(available, source.size());
     tLZStream& out = result.bytes;
     out.resize(length);
@@ -113,7 +115,7 @@ DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t a
             std::size_t count = (b0 >> 4) + 3u;
             const std::size_t distance = ((b0 & 0x0Fu) << 8 | b1) + 1;
             if (produced + count > length) {
-                result.messages.emplace_back(kWrongDecodingLength);
+                if (produced + count > declared) result.messages.emplace_back(kWrongDecodingLength);
                 count = length - produced;
             }
             // Bytes before the start of the output read as zero (out is zero-filled).

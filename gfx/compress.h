@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +40,10 @@ DecodeResult DecodeLZ77(std::span<const std::uint8_t> source);
 // The same, reading the groups from at most `available` bytes of source (never more than the
 // span holds); the 4-byte header is read from the span whatever `available` says.
 // Bytes that a reference names before the start of the output read as zero.
-DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t available);
+// maxOutput bounds the work for callers that use only the first bytes (a picture of at most so
+// many tiles): the output is cut to it and decoding stops there, without a message for the cut.
+DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t available,
+                             std::size_t maxOutput = SIZE_MAX);
 
 // Digits 0-9 and A-F in pairs, high half first; any other character is skipped. An odd
 // number of digits is rejected with kOddHexDigits and an empty result.

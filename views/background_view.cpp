@@ -39,7 +39,9 @@ BackgroundSelection lbBackgroundClick(const GameData& d, int b, PictureBuffers& 
 
     ConvertPalette(From(bank, palette + 8), buffers.backgroundColours,
                    static_cast<int>(buffers.backgroundColours.size()));
-    auto decoded = DecodeLZ77Block(From(bank, tiles), kBackgroundTileAvailable);
+    // Only the head and as many tiles as the buffer holds are used: decode no further.
+    constexpr std::size_t kUsedBytes = 8 + static_cast<std::size_t>(kTilePixelBufferTiles) * 32;
+    auto decoded = DecodeLZ77Block(From(bank, tiles), kBackgroundTileAvailable, kUsedBytes);
     out.messages = std::move(decoded.messages);
     const Bank stream = decoded.bytes;
     const int count = ReadU16(stream, 4);

@@ -176,8 +176,10 @@ MonsterSpriteResult ShowMonsterSpriteGBA(const GameData& d, int g, const SpriteD
 
     const std::int64_t available = std::max<std::int64_t>(
         0, static_cast<std::int64_t>(r->palette) - static_cast<std::int64_t>(r->tileOffset));
+    // Only the head and at most 255 tiles are used: decode no further.
+    constexpr std::size_t kUsedBytes = 8 + 255 * 32;
     auto decoded = DecodeLZ77Block(From(d.monsterGraphicsData, r->tileOffset),
-                                   static_cast<std::size_t>(available));
+                                   static_cast<std::size_t>(available), kUsedBytes);
     out.messages = std::move(decoded.messages);
     const std::span<const std::uint8_t> bytes = decoded.bytes;
     const int tiles = ReadU8(bytes, 4);

@@ -230,3 +230,21 @@ TEST(HexText, WritesTwoUpperCaseDigitsPerByte) {
 
 } // namespace
 } // namespace ts
+
+namespace ts {
+namespace {
+
+TEST(LZ77Block, MaxOutputCutsTheWorkWithoutAMessage) {
+    // Declares 0xFFFFFF bytes: literals "ab", then a long run copying them.
+    const std::vector<std::uint8_t> bomb = {0x10, 0xFF, 0xFF, 0xFF, 0x20, 'a', 'b', 0xF0, 0x01};
+    const auto cut = DecodeLZ77Block(bomb, bomb.size(), 6);
+    EXPECT_EQ(cut.bytes, (std::vector<std::uint8_t>{'a', 'b', 'a', 'b', 'a', 'b'}));
+    EXPECT_TRUE(cut.messages.empty());
+    // Without the bound the output keeps its declared length and the end is reported.
+    const auto whole = DecodeLZ77Block(bomb, bomb.size());
+    EXPECT_EQ(whole.bytes.size(), 0xFFFFFFu);
+    EXPECT_FALSE(whole.messages.empty());
+}
+
+} // namespace
+} // namespace ts

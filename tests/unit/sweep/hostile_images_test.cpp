@@ -1,0 +1,169 @@
+// Hostile images: each is loaded over an earlier good load, then every page is browsed and
+// every picture painted through the views. Nothing may crash, hang or read outside a buffer
+// (the asan preset runs this under ASan and UBSan).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "rom/loaders.h"
+#include "tests/fixtures/browse_all.h"
+#include "tests/fixtures/image_writer.h"
+#include "tests/fixtures/synthetic_image.h"
+
+namespace ts {
+namespace {
+
+namespace fx = fixtures;
+using Bytes = std::vector<std::uint8_t>;
+
+// Aborts the run when one image takes longer than the bound: a hang, not a slow machine.
+class Watchdog {
+  public:
+    explicit Watchdog(std::string what, std::chrono::seconds bound) : what_(std::move(what)) {
+        thread_ = std::thread([this, bound] {
+            std::unique_lock lock(mutex_);
+            if (!done_.wait_for(lock, bound, [this] { return finished_; })) {
+                std::fprintf(stderr, "hang: %s took longer than %lld s\n", what_.c_str(),
+                             static_cast<long long>(bound.count()));
+                std::abort();
+            }
+        });
+    }
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        thread_.join();
+    }
+
+  private:
+    std::string what_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+constexpr auto kBound = std::chrono::seconds(120);
+
+// The ranges a loader reads, recorded on a good image.
+class RecordingImage final : public ImageReader {
+  public:
+    explicit RecordingImage(const ImageReader& inner) : inner_(inner) {}
+    std::uint64_t size() const override { return inner_.size(); }
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const override {
+        ranges.emplace_back(offset, dest.size());
+        return inner_.readAt(offset, dest);
+    }
+    mutable std::vector<std::pair<std::uint64_t, std::size_t>> ranges;
+
+  private:
+    const ImageReader& inner_;
+};
+
+struct Hostile {
+    std::string name;
+    Bytes bytes;
+    bool gba;
+};
+
+Bytes Random(std::size_t size, std::uint32_t seed) {
+    Bytes b(size);
+    fx::Rng rng(seed);
+    for (auto& x : b) x = rng.Byte();
+    return b;
+}
+
+Bytes Cut(const Bytes& b, std::size_t size) {
+    return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(std::min(size, b.size())));
+}
+
+// Random bytes poured over each range the loader reads, one image per range.
+std::vector<Hostile> Poured(const Bytes& good, bool gba) {
+    auto scratch = std::make_unique<GameData>();
+    const SpanImage image(good);
+    RecordingImage rec(image);
+    gba ? LoadGBAROM(rec, *scratch) : LoadSNESROM(rec, *scratch);
+    std::vector<Hostile> out;
+    std::uint32_t seed = gba ? 7000 : 3000;
+    for (const auto& [offset, length] : rec.ranges) {
+        Bytes b = good;
+        fx::Rng rng(++seed);
+        for (std::size_t k = 0; k < length && offset + k < b.size(); ++k)
+            b[offset + k] = rng.Byte();
+        out.push_back({(gba ? "gba" : "snes") + std::string(" poured at ") + std::to_string(offset),
+                       std::move(b), gba});
+    }
+    return out;
+}
+
+std::vector<Hostile> HostileImages() {
+    const Bytes snes = fx::BuildSnesImage(false), gba = fx::BuildGbaImage();
+    std::vector<Hostile> list = {
+        {"empty", {}, false},
+        {"empty gba", {}, true},
+        {"one byte", {0x42}, false},
+        {"one byte gba", {0x42}, true},
+        {"all zero", Bytes(fx::kSnesImageSize, 0x00), false},
+        {"all 0xFF", Bytes(fx::kSnesImageSize, 0xFF), false},
+        {"all 0xFF gba", Bytes(fx::kGbaImageSize, 0xFF), true},
+        {"random", Random(fx::kSnesImageSize + 512, 1), false},
+        {"random gba", Random(fx::kGbaImageSize, 2), true},
+        {"snes named .gba", snes, true},
+        {"gba named .smc", gba, false},
+    };
+    for (std::size_t cut :
+         {std::size_t{100}, std::size_t{0x100000}, std::size_t{0x113100}, std::size_t{0x200060}})
+        list.push_back({"snes cut at " + std::to_string(cut), Cut(snes, cut), false});
+    for (std::size_t cut : {std::size_t{0x141C00}, std::size_t{0x241400}, std::size_t{0x36DD62},
+                            std::size_t{0x36E000}})
+        list.push_back({"gba cut at " + std::to_string(cut), Cut(gba, cut), true});
+    for (auto& h : Poured(snes, false)) list.push_back(std::move(h));
+    for (auto& h : Poured(gba, true)) list.push_back(std::move(h));
+    return list;
+}
+
+TEST(HostileImages, LoadAndBrowseEverything) {
+    const Bytes goodSnes = fx::BuildSnesImage(true), goodGba = fx::BuildGbaImage();
+    const auto dataDir = (std::filesystem::temp_directory_path() / "ts_sweep_no_data").string();
+    for (const auto& h : HostileImages()) {
+        SCOPED_TRACE(h.name);
+        Watchdog dog(h.name, kBound);
+        auto d = std::make_unique<GameData>();
+        // An earlier good load of the other platform: its tables stay where the new load does not
+        // write.
+        h.gba ? LoadSNESROM(SpanImage(goodSnes), *d) : LoadGBAROM(SpanImage(goodGba), *d);
+        const auto keptName = d->itemNames[h.gba ? 0 : 259];
+        h.gba ? LoadGBAROM(SpanImage(h.bytes), *d) : LoadSNESROM(SpanImage(h.bytes), *d);
+        EXPECT_EQ(d->itemNames[h.gba ? 0 : 259], keptName);
+        EXPECT_GT(fx::BrowseAll(*d, {h.gba, dataDir, 8}), 0u);
+    }
+}
+
+TEST(HostileImages, FileMuchLargerThanAnImage) {
+    const auto path = std::filesystem::temp_directory_path() / "ts_sweep_large.smc";
+    {
+        Bytes big = fx::BuildSnesImage(false);
+        big.resize(64u << 20, 0xA5);
+        ASSERT_TRUE(fx::WriteFile(path.string(), big));
+    }
+    auto d = std::make_unique<GameData>();
+    Watchdog dog("64 MiB file", kBound);
+    const auto outcome = LoadImageFile(path.string(), *d);
+    EXPECT_EQ(outcome.status, LoadStatus::Loaded);
+    EXPECT_EQ(d->monsterList[0].name.substr(0, fx::MonsterName(0).size()), fx::MonsterName(0));
+    EXPECT_GT(fx::BrowseAll(*d, {false, "", 64}), 0u);
+    std::filesystem::remove(path);
+}
+
+} // namespace
+} // namespace ts
