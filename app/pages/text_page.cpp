@@ -1,5 +1,7 @@
 #include "app/pages/text_page.h"
 
+#include <span>
+
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -9,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,20 +52,49 @@ void SetIfChanged(QPlainTextEdit* memo, const std::string& text) {
     if (memo->toPlainText() != t) memo->setPlainText(t);
 }
 
-struct ExportButton {
+struct PageButton {
     const char* name;
     const char* caption;
+    const char* hint;
     void (TextPage::*click)();
 };
 
-constexpr ExportButton kExportButtons[] = {
-    {"bWeaponCSV", "Weapon CSV", &TextPage::bWeaponCSVClick},
-    {"bArmorCSV", "Armor CSV", &TextPage::bArmorCSVClick},
-    {"bMonsterCSV", "Monster CSV", &TextPage::bMonsterCSVClick},
-    {"bActionCSV", "Action CSV", &TextPage::bActionCSVClick},
-    {"bAbilityCSV", "Ability CSV", &TextPage::bAbilityCSVClick},
-    {"bJobCSV", "Job CSV", &TextPage::bJobCSVClick},
+constexpr PageButton kSnesButtons[] = {
+    {"bSnesToPC", "Text > ANSI", "Convert SNES text to ANSI", &TextPage::bSnesToPCClick},
+    {"bSnesHexToPC", "Hex > ANSI", "Convert SNES text (2bytes hex) to ANSI",
+     &TextPage::bSnesHexToPCClick},
+    {"bClipToPC", "Clip > ANSI", "Convert Clipboard content to ANSI", &TextPage::bClipToPCClick},
+    {"bPCtoSnes", "ANSI > SNES", "Convert ANSI text to SNES", &TextPage::bPCtoSnesClick},
 };
+
+constexpr PageButton kGbaButtons[] = {
+    {"bGBAHexToPC", "Hex > ANSI", "Convert GBA text (2bytes hex) to ANSI",
+     &TextPage::bGBAHexToPCClick},
+    {"bGBAClipToPC", "Clip > ANSI", "Convert Clipboard content to ANSI",
+     &TextPage::bGBAClipToPCClick},
+    {"bPCtoGBA", "ANSI > GBA", "Convert ANSI text to GBA", &TextPage::bPCtoGBAClick},
+};
+
+constexpr PageButton kExportButtons[] = {
+    {"bWeaponCSV", "Weapon CSV", "", &TextPage::bWeaponCSVClick},
+    {"bArmorCSV", "Armor CSV", "", &TextPage::bArmorCSVClick},
+    {"bMonsterCSV", "Monster CSV", "", &TextPage::bMonsterCSVClick},
+    {"bActionCSV", "Action CSV", "", &TextPage::bActionCSVClick},
+    {"bAbilityCSV", "Ability CSV", "", &TextPage::bAbilityCSVClick},
+    {"bJobCSV", "Job CSV", "", &TextPage::bJobCSVClick},
+};
+
+// A row of speed buttons wired to the page's handlers.
+QHBoxLayout* ButtonRow(TextPage* page, QWidget* parent, std::span<const PageButton> buttons) {
+    auto* row = new QHBoxLayout;
+    for (const auto& b : buttons) {
+        auto* button = SpeedButton(b.name, b.caption, b.hint, parent);
+        QObject::connect(button, &QToolButton::clicked, page, b.click);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    return row;
+}
 
 } // namespace
 
@@ -72,14 +104,23 @@ TextPage::TextPage(AppContext& context, QWidget* parent)
                                               nullptr, QFileDialog::DontConfirmOverwrite);
       }) {
     setObjectName("tsText");
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(BuildTranslators(), 1);
-    layout->addWidget(BuildExport(), 1);
+    // The two halves scroll when "Show/Hide Advanced" narrows the window.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    auto* halves = new QHBoxLayout(content);
+    halves->setContentsMargins(4, 4, 4, 4);
+    halves->addWidget(BuildTranslators(content), 1);
+    halves->addWidget(BuildExport(content), 1);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 }
 
-QWidget* TextPage::BuildTranslators() {
-    auto* column = new QWidget(this);
+QWidget* TextPage::BuildTranslators(QWidget* parent) {
+    auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -95,23 +136,7 @@ QWidget* TextPage::BuildTranslators() {
     sg->addWidget(eTxtSnesHex_, 1, 1);
     sg->addWidget(new QLabel("ANSI Text:", snes), 2, 0);
     sg->addWidget(ePC_, 2, 1);
-    auto* snesButtons = new QHBoxLayout;
-    const std::pair<QToolButton*, void (TextPage::*)()> snesClicks[] = {
-        {SpeedButton("bSnesToPC", "Text > ANSI", "Convert SNES text to ANSI", snes),
-         &TextPage::bSnesToPCClick},
-        {SpeedButton("bSnesHexToPC", "Hex > ANSI", "Convert SNES text (2bytes hex) to ANSI", snes),
-         &TextPage::bSnesHexToPCClick},
-        {SpeedButton("bClipToPC", "Clip > ANSI", "Convert Clipboard content to ANSI", snes),
-         &TextPage::bClipToPCClick},
-        {SpeedButton("bPCtoSnes", "ANSI > SNES", "Convert ANSI text to SNES", snes),
-         &TextPage::bPCtoSnesClick},
-    };
-    for (const auto& [button, click] : snesClicks) {
-        snesButtons->addWidget(button);
-        connect(button, &QToolButton::clicked, this, click);
-    }
-    snesButtons->addStretch(1);
-    sg->addLayout(snesButtons, 3, 0, 1, 2);
+    sg->addLayout(ButtonRow(this, snes, kSnesButtons), 3, 0, 1, 2);
     layout->addWidget(snes);
 
     auto* gba = new QGroupBox(" GBA translation: ", column);
@@ -126,21 +151,7 @@ QWidget* TextPage::BuildTranslators() {
     gg->addWidget(mGBAHex_, 0, 1);
     gg->addWidget(new QLabel("ANSI Text:", gba), 1, 0);
     gg->addWidget(ePCGBA_, 1, 1);
-    auto* gbaButtons = new QHBoxLayout;
-    const std::pair<QToolButton*, void (TextPage::*)()> gbaClicks[] = {
-        {SpeedButton("bGBAHexToPC", "Hex > ANSI", "Convert GBA text (2bytes hex) to ANSI", gba),
-         &TextPage::bGBAHexToPCClick},
-        {SpeedButton("bGBAClipToPC", "Clip > ANSI", "Convert Clipboard content to ANSI", gba),
-         &TextPage::bGBAClipToPCClick},
-        {SpeedButton("bPCtoGBA", "ANSI > GBA", "Convert ANSI text to GBA", gba),
-         &TextPage::bPCtoGBAClick},
-    };
-    for (const auto& [button, click] : gbaClicks) {
-        gbaButtons->addWidget(button);
-        connect(button, &QToolButton::clicked, this, click);
-    }
-    gbaButtons->addStretch(1);
-    gg->addLayout(gbaButtons, 2, 0, 1, 2);
+    gg->addLayout(ButtonRow(this, gba, kGbaButtons), 2, 0, 1, 2);
     layout->addWidget(gba);
 
     auto* viewer = new QGroupBox(" GBA text: ", column);
@@ -167,8 +178,8 @@ QWidget* TextPage::BuildTranslators() {
     return column;
 }
 
-QWidget* TextPage::BuildExport() {
-    auto* column = new QWidget(this);
+QWidget* TextPage::BuildExport(QWidget* parent) {
+    auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* caption = new QLabel("EXPORT", column);

@@ -47,8 +47,8 @@ class TextPage : public QWidget {
     void SpinEdit1Change();
 
   private:
-    QWidget* BuildTranslators();
-    QWidget* BuildExport();
+    QWidget* BuildTranslators(QWidget* parent);
+    QWidget* BuildExport(QWidget* parent);
 
     // The entries of a browsing list of the window as they stand; empty when it does not exist.
     ListEntries PageList(const char* listName) const;
