@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/pages/armour_page.h"
 #include "app/pages/compress_page.h"
+#include "app/pages/monster_page.h"
 #include "app/pages/text_page.h"
 #include "app/pages/weapon_page.h"
 
@@ -29,7 +30,8 @@ void BuildAllPages(TfmMain& w) {
     tabs->addTab(EmptyPage("tsItems"), "Items");
     auto* text = new TextPage(c);
     tabs->addTab(text, "Text");
-    tabs->addTab(EmptyPage("tsMonsters"), "Monsters");
+    auto* monsters = new MonsterPage(c);
+    tabs->addTab(monsters, "Monsters");
     tabs->addTab(EmptyPage("tsMagic"), "Actions");
     tabs->addTab(EmptyPage("tsAbility"), "Ability");
     tabs->addTab(EmptyPage("tsJob"), "Jobs");
@@ -39,6 +41,7 @@ void BuildAllPages(TfmMain& w) {
 
     w.AddRefreshStep(kRefreshWeapons, "Weapons", [weapons] { weapons->FilterWeaponClick(); });
     w.AddRefreshStep(kRefreshArmours, "Armors", [armours] { armours->FilterArmorClick(nullptr); });
+    w.AddRefreshStep(kRefreshMonsters, "Monsters", [monsters] { monsters->FillMonsterList(); });
     // The GBA text viewer shows the text of the image just loaded (nothing for SNES).
     w.AddRefreshStep(kRefreshBackgrounds + 1, "Text", [text] { text->SpinEdit1Change(); });
 }
