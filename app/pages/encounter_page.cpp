@@ -1,0 +1,191 @@
+#include "app/pages/encounter_page.h"
+
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/pages/world_tabs.h"
+#include "app/widgets/memo_view.h"
+#include "app/widgets/scrolled_page.h"
+#include "views/battle_view.h"
+#include "views/lists.h"
+
+namespace ts::app {
+
+namespace {
+
+struct GroupRow {
+    const char* caption;
+    const char* odds;
+};
+constexpr std::array<GroupRow, 4> kGroupRows = {{{"Common:", "90/256  (~35%)"},
+                                                 {"Common:", "90/256  (~35%)"},
+                                                 {"Uncommon:", "60/256  (~23%)"},
+                                                 {"Rare:", "16/256  (~6%)"}}};
+
+} // namespace
+
+EncounterPage::EncounterPage(AppContext& context, QWidget* parent)
+    : QWidget(parent), context_(context),
+      list_(new FilterList({"lbBattles", "SpeedButton9", "", "", ""}, context, this)),
+      info_(MakeMemo("InfoE", this)), picture_(new CanvasView("iBattle", this)),
+      music_(std::make_unique<BattleMusic>(
+          [&context](const QString& text) {
+              if (context.message) context.message(text);
+          },
+          [] { return MakeMediaOutput(); })) {
+    setObjectName("tsEncounters");
+    picture_->setFixedSize(kBattlePictureWidth, kBattlePictureHeight);
+
+    const EncounterLinks links{[this](QAbstractButton* b) { bEncounterClick(b); },
+                               [this](int group) { SelectMobGroup(group); }};
+    inner_ = new QTabWidget(this);
+    inner_->setObjectName("pcMobEncounters");
+    world_ = new WorldMapTab(context, links, inner_);
+    treasure_ = new TreasureTab(context, links, inner_);
+    dungeon_ = new DungeonTab(context, links, inner_);
+    event_ = new EventTab(context, links, inner_);
+    inner_->addTab(world_, "World Map");
+    inner_->addTab(treasure_, "Monster-in-a-box");
+    inner_->addTab(dungeon_, "Dungeons");
+    inner_->addTab(event_, "Events");
+
+    list_->setFixedWidth(110);
+    auto* content = new QWidget;
+    auto* layout = new QHBoxLayout(content);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(list_);
+    layout->addWidget(BuildBattleColumn());
+    layout->addWidget(inner_, 1);
+    PutInScrollArea(this, content);
+    connect(list_, &FilterList::recordChosen, this, [this] { lbBattlesClick(); });
+}
+
+QWidget* EncounterPage::BuildBattleColumn() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* play = new QToolButton(column);
+    play->setObjectName("bBattleMusicPlay");
+    play->setText("Play");
+    play->setToolTip("Play the music for selected battle");
+    connect(play, &QToolButton::clicked, this, [this] { bBattleMusicPlayClick(); });
+    layout->addWidget(picture_);
+    auto* below = new QHBoxLayout;
+    auto* memoColumn = new QVBoxLayout;
+    memoColumn->addWidget(play, 0, Qt::AlignLeft);
+    memoColumn->addWidget(info_, 1);
+    below->addLayout(memoColumn, 1);
+    below->addWidget(BuildMobGroupBox());
+    layout->addLayout(below, 1);
+    return column;
+}
+
+QWidget* EncounterPage::BuildMobGroupBox() {
+    auto* box = new QGroupBox(" Monster Groups ", this);
+    box->setObjectName("gbMobGroup");
+    auto* grid = new QGridLayout(box);
+    groupLabel_ = new QLabel(box);
+    groupLabel_->setObjectName("lMobGroup");
+    auto font = groupLabel_->font();
+    font.setBold(true);
+    groupLabel_->setFont(font);
+    groupBar_ = new QScrollBar(Qt::Horizontal, box);
+    groupBar_->setObjectName("sbMobGroup");
+    groupBar_->setRange(0, 255);
+    groupBar_->setPageStep(10);
+    grid->addWidget(groupLabel_, 0, 0);
+    grid->addWidget(groupBar_, 0, 1);
+    for (std::size_t k = 0; k < encounters_.size(); ++k) {
+        const int row = static_cast<int>(k) + 1;
+        grid->addWidget(MakeOddsLabel(kGroupRows[k].caption, kGroupRows[k].odds, box), row, 0);
+        auto* b = MakeBattleButton(QString("bEncounter%1").arg(row), box);
+        connect(b, &QToolButton::clicked, this, [this, b] { bEncounterClick(b); });
+        grid->addWidget(b, row, 1);
+        encounters_[k] = b;
+    }
+    connect(groupBar_, &QScrollBar::valueChanged, this, [this] { sbMobGroupChange(); });
+    return box;
+}
+
+void EncounterPage::FillBattleList() {
+    list_->SetEntries(BattleEntries(context_.data));
+}
+
+void EncounterPage::ResetMobGroup() {
+    {
+        const QSignalBlocker block(groupBar_);
+        groupBar_->setValue(0);
+        groupBar_->setMaximum(std::clamp(context_.data.monsterGroupCount - 1, 0,
+                                         static_cast<int>(cap::monsterGroups) - 1));
+    }
+    sbMobGroupChange();
+}
+
+void EncounterPage::UpdateMapImage() {
+    world_->UpdateMapImage();
+}
+
+void EncounterPage::RefreshTreasure() {
+    treasure_->Refresh();
+}
+
+void EncounterPage::lbBattlesClick() {
+    if (!context_.romLoaded) return;
+    const int battle = list_->List()->currentRow();
+    Memo memo;
+    if (!ShowBattleInfo(context_.data, battle, memo)) return;
+    ShowMemo(info_, memo);
+    picture_->SetCanvas(ComposeBattlePicture(context_.data, battle, context_.dataDir,
+                                             SpriteFromImage(context_.data, context_.isGBA)));
+}
+
+void EncounterPage::bEncounterClick(QAbstractButton* sender) {
+    auto* list = list_->List();
+    const auto battle = ts::bEncounterClick(context_.data, sender->property("tag").toInt());
+    if (!battle || battle >= list->count()) {
+        // No selection; the page keeps what it shows.
+        const QSignalBlocker block(list);
+        list->setCurrentRow(-1);
+        list->clearSelection();
+        return;
+    }
+    {
+        const QSignalBlocker block(list);
+        list->setCurrentRow(*battle);
+    }
+    lbBattlesClick();
+}
+
+void EncounterPage::sbMobGroupChange() {
+    if (!context_.romLoaded) return;
+    const auto view = ts::sbMobGroupChange(context_.data, groupBar_->value());
+    if (!view) return;
+    groupLabel_->setText(QString::fromStdString(view->lMobGroup));
+    for (std::size_t k = 0; k < encounters_.size(); ++k)
+        ShowBattleButton(encounters_[k], view->bEncounter[k]);
+}
+
+void EncounterPage::SelectMobGroup(int group) {
+    if (group < groupBar_->minimum() || group > groupBar_->maximum()) return;
+    groupBar_->setValue(group);
+}
+
+void EncounterPage::bBattleMusicPlayClick() {
+    const int battle = list_->List()->currentRow();
+    if (!context_.romLoaded || battle < 0) return;
+    music_->Play(BattleMusicFile(context_.data, battle, context_.dataDir));
+}
+
+void EncounterPage::SetMusicOutput(std::function<std::unique_ptr<MusicOutput>()> make) {
+    music_ = std::make_unique<BattleMusic>(
+        [this](const QString& text) {
+            if (context_.message) context_.message(text);
+        },
+        std::move(make));
+}
+
+} // namespace ts::app
