@@ -17,13 +17,16 @@ class MediaOutput : public MusicOutput {
         QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
                          [this](QMediaPlayer::Error error, const QString&) {
                              if (error == QMediaPlayer::NoError) return;
-                             // Reported once the player is out of its own call; a failure of a
-                             // source that has been replaced since is dropped.
+                             // Reported once the player is out of its own call, once per
+                             // file; a failure of a source replaced since is dropped.
                              QMetaObject::invokeMethod(
                                  player_.get(),
                                  [this, error, source = player_->source()] {
-                                     if (failed && player_->source() == source)
-                                         failed(static_cast<int>(error));
+                                     if (source.isEmpty() || player_->source() != source ||
+                                         reported_ || !failed)
+                                         return;
+                                     reported_ = true;
+                                     failed(static_cast<int>(error));
                                  },
                                  Qt::QueuedConnection);
                          });
@@ -31,6 +34,7 @@ class MediaOutput : public MusicOutput {
 
     void Stop() override { player_->stop(); }
     void SetSource(const QString& file) override {
+        reported_ = false;
         player_->setSource(file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file));
     }
     void Play() override {
@@ -40,6 +44,7 @@ class MediaOutput : public MusicOutput {
 
   private:
     std::unique_ptr<QMediaPlayer> player_;
+    bool reported_ = false;
 };
 
 } // namespace
