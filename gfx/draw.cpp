@@ -136,11 +136,20 @@ void DrawTileGrid(Canvas& canvas, int x, int y, int columns, int rows, int zoom,
                   TilePixels pixels, Colours colours, Colour background) {
     const Style s = MakeStyle(zoom, transparent, colours, background);
     if (s.zoom < 1) return;
-    const auto [c0, c1] = VisibleCells(x, 8 * s.zoom, columns, canvas.width());
-    const auto [r0, r1] = VisibleCells(y, 8 * s.zoom, rows, canvas.height());
-    for (i64 r = r0; r < r1; ++r)
-        for (i64 c = c0; c < c1; ++c)
+    const i64 cell = 8 * s.zoom;
+    const auto [c0, c1] = VisibleCells(x, cell, columns, canvas.width());
+    const auto [r0, r1] = VisibleCells(y, cell, rows, canvas.height());
+    // Tiles past the end of pixels are all pixel value 0: their cells are filled at once.
+    const i64 present = static_cast<i64>((pixels.size() + kTilePixels - 1) / kTilePixels);
+    const Pixel zero = s.zero == ZeroPixel::Background ? s.background : ColourPixel(s.colours, 0);
+    for (i64 r = r0; r < r1; ++r) {
+        const i64 firstMissing = std::clamp(present - r * columns, c0, c1);
+        for (i64 c = c0; c < firstMissing; ++c)
             PaintCell(canvas, x, y, c, r, pixels, TileRef{r * columns + c}, s);
+        if (firstMissing < c1)
+            canvas.fillRect(x + cell * firstMissing, y + cell * r, cell * (c1 - firstMissing), cell,
+                            zero);
+    }
 }
 
 void DrawShapeSmall(Canvas& canvas, int x, int y, int zoom, bool transparent, TilePixels pixels,

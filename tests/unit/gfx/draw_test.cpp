@@ -357,3 +357,35 @@ TEST(Draw, ClipsAtTheCanvasEdges) {
 
 } // namespace
 } // namespace ts
+
+namespace ts {
+namespace {
+
+// Cells whose tiles lie past the pixels are filled at once; the picture must be the one that
+// painting every cell from zero-padded tiles gives.
+TEST(DrawTileGrid, CellsPastThePixelsMatchZeroTiles) {
+    std::vector<std::uint8_t> pixels(64 + 10);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i % 16);
+    std::vector<Colour> colours(16);
+    for (int i = 0; i < 16; ++i) colours[i] = 0x300000 + static_cast<Colour>(i);
+    for (bool transparent : {false, true}) {
+        for (int x : {0, -5}) {
+            Canvas fast(60, 40), slow(60, 40);
+            DrawTileGrid(fast, x, 1, 5, 3, 2, transparent, pixels, colours, 0xF0F0F0);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 5; ++c) {
+                    std::vector<std::uint8_t> tile(64, 0);
+                    for (std::size_t k = 0; k < 64; ++k) {
+                        const std::size_t at = 64 * static_cast<std::size_t>(5 * r + c) + k;
+                        if (at < pixels.size()) tile[k] = pixels[at];
+                    }
+                    DrawTileGrid(slow, x + 16 * c, 1 + 16 * r, 1, 1, 2, transparent, tile, colours,
+                                 0xF0F0F0);
+                }
+            EXPECT_EQ(fast, slow) << transparent << " " << x;
+        }
+    }
+}
+
+} // namespace
+} // namespace ts
