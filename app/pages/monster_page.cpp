@@ -78,17 +78,18 @@ QWidget* MonsterPage::BuildButtons() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     auto* infoCaption = new QLabel("--  Info  --", row);
     infoCaption->setObjectName("Label13");
     auto* aiCaption = new QLabel("--  AI  --", row);
     aiCaption->setObjectName("Label15");
-    showHexInfo_ = MakeToggle("bShowHexInfo", "Hex", "Show hex dump in Info");
-    showDecInfo_ = MakeToggle("bShowDecInfo", "Dec", "Show decimal dump in Info");
-    showHex_ = MakeToggle("bShowHex", "Hex", "Show hex dump in AI");
-    showDec_ = MakeToggle("bShowDec", "Dec", "Show decimal dump in AI");
-    showDetailed_ = MakeToggle("bShowDetailed", "Det", "Detailed / Structured AI View");
+    showHexInfo_ = MakeToggle("bShowHexInfo", "H", "Show hex dump in Info");
+    showDecInfo_ = MakeToggle("bShowDecInfo", "D", "Show decimal dump in Info");
+    showHex_ = MakeToggle("bShowHex", "H", "Show hex dump in AI");
+    showDec_ = MakeToggle("bShowDec", "D", "Show decimal dump in AI");
+    showDetailed_ = MakeToggle("bShowDetailed", "Dt", "Detailed / Structured AI View");
     showAI_ = MakeToggle("bShowAI", "AI", "");
-    showImage_ = MakeToggle("bShowImage", "Img", "Show Monster Image from the ROM");
+    showImage_ = MakeToggle("bShowImage", "Im", "Show Monster Image from the ROM");
     showImage_->setChecked(true);
     for (QWidget* w :
          std::initializer_list<QWidget*>{infoCaption, showHexInfo_, showDecInfo_, aiCaption,
