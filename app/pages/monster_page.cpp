@@ -123,15 +123,15 @@ QWidget* MonsterPage::BuildPanelAI() {
     top->setFixedHeight(kSpriteAreaHeight);
     auto* stack = new QGridLayout(top);
     stack->setContentsMargins(0, 0, 0, 0);
-    auto* holder = new QWidget(top);
-    auto* centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(0, 0, 0, 0);
-    image_ = new CanvasView("Image", holder);
+    // No layout: a picture larger than its box is centred and cut, never widens the page.
+    imageBox_ = new QWidget(top);
+    imageBox_->setObjectName("ImageBox");
+    imageBox_->setFixedHeight(kPictureHeight);
+    imageBox_->installEventFilter(this);
+    image_ = new CanvasView("Image", imageBox_);
     image_->setFixedSize(0, 0);
-    holder->setFixedHeight(kPictureHeight);
-    centre->addWidget(image_, 0, Qt::AlignCenter);
     sprite_ = new MonsterSpriteWidget(rows_, top);
-    stack->addWidget(holder, 0, 0, Qt::AlignTop);
+    stack->addWidget(imageBox_, 0, 0, Qt::AlignTop);
     stack->addWidget(sprite_, 0, 0);
     sprite_->raise();
 
@@ -144,6 +144,7 @@ QWidget* MonsterPage::BuildPanelAI() {
 bool MonsterPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && (watched == infoM_ || watched == infoAI_))
         MeasureWidths();
+    if (event->type() == QEvent::Resize && watched == imageBox_) CentreImage();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -187,6 +188,12 @@ void MonsterPage::ShowPictureFile(const MonsterSelection& selection) {
         image_->SetCanvas(*picture, true);
     else
         image_->SetImage({}, true);
+    CentreImage();
+}
+
+void MonsterPage::CentreImage() {
+    image_->move((imageBox_->width() - image_->width()) / 2,
+                 (imageBox_->height() - image_->height()) / 2);
 }
 
 void MonsterPage::ShowMonsterInfo(int m) {

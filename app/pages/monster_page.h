@@ -45,6 +45,7 @@ class MonsterPage : public QWidget {
     void MeasureWidths();
     MonsterPageOptions Options() const;
     void ShowPictureFile(const MonsterSelection& selection);
+    void CentreImage();
 
     AppContext& context_;
     SpritePaletteRows rows_;
@@ -53,6 +54,7 @@ class MonsterPage : public QWidget {
     QPlainTextEdit* infoAI_;
     QSplitter* splitter_;
     QWidget* panelAI_ = nullptr;
+    QWidget* imageBox_ = nullptr;
     CanvasView* image_ = nullptr;
     MonsterSpriteWidget* sprite_ = nullptr;
     QToolButton* showHexInfo_ = nullptr;

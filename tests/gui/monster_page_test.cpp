@@ -242,8 +242,16 @@ class MonsterPageTest : public QObject {
         QCOMPARE(image->Image(), app::ToQImage(picture));
         t.list->setCurrentRow(RowOf(t.list, other));
         QVERIFY(image->Image().isNull());
+        // A picture larger than its box is centred in it and does not widen the page.
+        const int minimumWidth = t.page->minimumSizeHint().width();
+        QVERIFY(WritePng(Canvas(600, 300, OpaquePixel(0x00FF00)),
+                         MonsterPicturePath(t.m.Context().dataDir, number)));
         t.list->setCurrentRow(RowOf(t.list, 3));
-        QCOMPARE(image->Image().size(), QSize(3, 2));
+        QCOMPARE(image->Image().size(), QSize(600, 300));
+        QCOMPARE(t.page->minimumSizeHint().width(), minimumWidth);
+        const QWidget* box = image->parentWidget();
+        QCOMPARE(image->geometry().center().x(), box->rect().center().x());
+        QCOMPARE(image->y(), (256 - 300) / 2);
 
         // A file that is not a PNG shows nothing and does not stop the page.
         QFile bad(QString::fromStdString(MonsterPicturePath(t.m.Context().dataDir, number)));
