@@ -1,4 +1,8 @@
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -57,6 +61,25 @@ class MainWindowTest : public QObject {
         QCOMPARE(m.windowTitle(), missing);
         QVERIFY(m.IsGBA());
         QCOMPARE(m.findChild<QListWidget*>("lbWeapon")->count(), 128);
+    }
+
+    void droppedImageOpensAndCtrlOIsBound() {
+        Window w;
+        auto& m = *w.main;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(SampleImage("sample.gba"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&m, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m, &drop);
+        QVERIFY(m.ROMLoaded());
+        QVERIFY(m.IsGBA());
+        bool bound = false;
+        for (const auto* action : m.actions())
+            bound |= action->shortcut() == QKeySequence(QKeySequence::Open);
+        QVERIFY(bound);
     }
 
     void advancedToggleNarrowsAndWidens() {
