@@ -5,7 +5,7 @@
 namespace ts {
 namespace {
 
-struct Spec {
+struct Directive {
     bool left = false;
     int width = 0;
     int precision = -1;
@@ -28,27 +28,27 @@ std::string Digits(std::int64_t v, char conv) {
     return std::to_string(u);
 }
 
-std::string Convert(const Spec& spec, const FormatArg* arg) {
+std::string Convert(const Directive& d, const FormatArg* arg) {
     if (arg == nullptr) return {};
     std::string body;
-    if (spec.conv == 's') {
+    if (d.conv == 's') {
         if (const auto* s = std::get_if<std::string>(&arg->value()))
             body = *s;
         else
             body = std::to_string(std::get<std::int64_t>(arg->value()));
-        if (spec.precision >= 0 && static_cast<int>(body.size()) > spec.precision)
-            body.resize(static_cast<std::size_t>(spec.precision));
+        if (d.precision >= 0 && static_cast<int>(body.size()) > d.precision)
+            body.resize(static_cast<std::size_t>(d.precision));
     } else {
         const auto* pv = std::get_if<std::int64_t>(&arg->value());
         std::int64_t v = pv ? *pv : 0;
-        body = Digits(v, spec.conv);
-        if (spec.precision > static_cast<int>(body.size()))
-            body.insert(0, static_cast<std::size_t>(spec.precision) - body.size(), '0');
-        if (spec.conv == 'd' && v < 0) body.insert(body.begin(), '-');
+        body = Digits(v, d.conv);
+        if (d.precision > static_cast<int>(body.size()))
+            body.insert(0, static_cast<std::size_t>(d.precision) - body.size(), '0');
+        if (d.conv == 'd' && v < 0) body.insert(body.begin(), '-');
     }
-    if (static_cast<int>(body.size()) < spec.width) {
-        std::string pad(static_cast<std::size_t>(spec.width) - body.size(), ' ');
-        body = spec.left ? body + pad : pad + body;
+    if (static_cast<int>(body.size()) < d.width) {
+        std::string pad(static_cast<std::size_t>(d.width) - body.size(), ' ');
+        body = d.left ? body + pad : pad + body;
     }
     return body;
 }
@@ -72,19 +72,19 @@ std::string Format(std::string_view fmt, std::initializer_list<FormatArg> args) 
             i = j;
             continue;
         }
-        Spec spec;
-        if (j < fmt.size() && fmt[j] == '-') spec.left = true, ++j;
+        Directive d;
+        if (j < fmt.size() && fmt[j] == '-') d.left = true, ++j;
         while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9')
-            spec.width = spec.width * 10 + (fmt[j++] - '0');
+            d.width = d.width * 10 + (fmt[j++] - '0');
         if (j < fmt.size() && fmt[j] == '.') {
-            spec.precision = 0;
+            d.precision = 0;
             ++j;
             while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9')
-                spec.precision = spec.precision * 10 + (fmt[j++] - '0');
+                d.precision = d.precision * 10 + (fmt[j++] - '0');
         }
         if (j >= fmt.size()) break;
-        spec.conv = static_cast<char>(fmt[j] | 0x20); // %X, %D and %S behave as lower case
-        out += Convert(spec, next < list.size() ? list[next] : nullptr);
+        d.conv = static_cast<char>(fmt[j] | 0x20); // %X, %D and %S behave as lower case
+        out += Convert(d, next < list.size() ? list[next] : nullptr);
         ++next;
         i = j;
     }
