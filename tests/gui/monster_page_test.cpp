@@ -220,6 +220,30 @@ class MonsterPageTest : public QObject {
         for (int i : {0, 1, 100}) QCOMPARE(t.list->item(i)->data(Qt::UserRole).toInt(), i);
     }
 
+    void nothingBeforeALoadAndASecondLoadKeepsTheMemos() {
+        Window w;
+        auto& m = *w.main;
+        auto* list = m.findChild<QListWidget*>("lbMob");
+        Click(m, "bFilterMobSort");
+        Click(m, "bFilterMobSort");
+        m.findChild<QScrollBar*>("sbMobZoom")->setValue(4);
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(MemoText(m, "InfoM"), QString());
+
+        m.LoadROM(SampleImage("sample.smc"));
+        const int snesCount = list->count();
+        QCOMPARE(snesCount, m.Context().data.monsterCount + 1);
+        list->setCurrentRow(RowOf(list, 2));
+        const QString infoM = MemoText(m, "InfoM");
+        const QString infoAI = MemoText(m, "InfoAI");
+        m.LoadROM(SampleImage("sample.gba"));
+        QCOMPARE(list->count(), m.Context().data.monsterCount + 1);
+        QVERIFY(list->count() != snesCount);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(MemoText(m, "InfoM"), infoM);
+        QCOMPARE(MemoText(m, "InfoAI"), infoAI);
+    }
+
     void pictureFileShowsInImage() {
         MonsterWindow t("sample.smc");
         const auto& d = t.m.Context().data;
