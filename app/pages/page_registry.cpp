@@ -5,6 +5,7 @@
 #include "app/pages/background_page.h"
 #include "app/pages/compress_page.h"
 #include "app/pages/encounter_page.h"
+#include "app/pages/monster_page.h"
 #include "app/pages/text_page.h"
 #include "app/pages/weapon_page.h"
 
@@ -31,7 +32,8 @@ void BuildAllPages(TfmMain& w) {
     tabs->addTab(EmptyPage("tsItems"), "Items");
     auto* text = new TextPage(c);
     tabs->addTab(text, "Text");
-    tabs->addTab(EmptyPage("tsMonsters"), "Monsters");
+    auto* monsters = new MonsterPage(c);
+    tabs->addTab(monsters, "Monsters");
     tabs->addTab(EmptyPage("tsMagic"), "Actions");
     tabs->addTab(EmptyPage("tsAbility"), "Ability");
     tabs->addTab(EmptyPage("tsJob"), "Jobs");
@@ -43,6 +45,7 @@ void BuildAllPages(TfmMain& w) {
 
     w.AddRefreshStep(kRefreshWeapons, "Weapons", [weapons] { weapons->FilterWeaponClick(); });
     w.AddRefreshStep(kRefreshArmours, "Armors", [armours] { armours->FilterArmorClick(nullptr); });
+    w.AddRefreshStep(kRefreshMonsters, "Monsters", [monsters] { monsters->FillMonsterList(); });
     w.AddRefreshStep(kRefreshBattleList, "Battles", [encounters] { encounters->FillBattleList(); });
     w.AddRefreshStep(kRefreshMonsterGroups, "Monster Groups",
                      [encounters] { encounters->ResetMobGroup(); });
