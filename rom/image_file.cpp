@@ -10,7 +10,7 @@
 namespace ts {
 
 std::size_t SpanImage::readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const {
-    if (offset >= bytes_.size()) return 0;
+    if (offset >= bytes_.size() || dest.empty()) return 0;
     std::size_t n = std::min<std::uint64_t>(dest.size(), bytes_.size() - offset);
     std::memcpy(dest.data(), bytes_.data() + offset, n);
     return n;
