@@ -1,26 +1,19 @@
 #include "app/pages/page_registry.h"
 
 #include "app/main_window.h"
+#include "app/pages/ability_page.h"
+#include "app/pages/action_page.h"
 #include "app/pages/armour_page.h"
 #include "app/pages/background_page.h"
 #include "app/pages/compress_page.h"
 #include "app/pages/encounter_page.h"
+#include "app/pages/item_page.h"
+#include "app/pages/job_page.h"
 #include "app/pages/monster_page.h"
 #include "app/pages/text_page.h"
 #include "app/pages/weapon_page.h"
 
 namespace ts::app {
-
-namespace {
-
-// A page whose contents are not built yet.
-QWidget* EmptyPage(const QString& objectName) {
-    auto* page = new QWidget;
-    page->setObjectName(objectName);
-    return page;
-}
-
-} // namespace
 
 void BuildAllPages(TfmMain& w) {
     auto& c = w.Context();
@@ -29,14 +22,18 @@ void BuildAllPages(TfmMain& w) {
     auto* armours = new ArmourPage(c);
     tabs->addTab(weapons, "Weapons");
     tabs->addTab(armours, "Armors");
-    tabs->addTab(EmptyPage("tsItems"), "Items");
+    auto* items = new ItemPage(c);
+    tabs->addTab(items, "Items");
     auto* text = new TextPage(c);
     tabs->addTab(text, "Text");
     auto* monsters = new MonsterPage(c);
     tabs->addTab(monsters, "Monsters");
-    tabs->addTab(EmptyPage("tsMagic"), "Actions");
-    tabs->addTab(EmptyPage("tsAbility"), "Ability");
-    tabs->addTab(EmptyPage("tsJob"), "Jobs");
+    auto* actions = new ActionPage(c);
+    auto* abilities = new AbilityPage(c);
+    auto* jobs = new JobPage(c);
+    tabs->addTab(actions, "Actions");
+    tabs->addTab(abilities, "Ability");
+    tabs->addTab(jobs, "Jobs");
     auto* encounters = new EncounterPage(c);
     tabs->addTab(encounters, "Encounters");
     tabs->addTab(new CompressPage(c), "Compress");
@@ -46,6 +43,12 @@ void BuildAllPages(TfmMain& w) {
     w.AddRefreshStep(kRefreshWeapons, "Weapons", [weapons] { weapons->FilterWeaponClick(); });
     w.AddRefreshStep(kRefreshArmours, "Armors", [armours] { armours->FilterArmorClick(nullptr); });
     w.AddRefreshStep(kRefreshMonsters, "Monsters", [monsters] { monsters->FillMonsterList(); });
+    w.AddRefreshStep(kRefreshActions, "Actions",
+                     [actions] { actions->FilterMagicClick(actions->AllButton()); });
+    w.AddRefreshStep(kRefreshAbilities, "Ability",
+                     [abilities] { abilities->FilterAbilityClick(); });
+    w.AddRefreshStep(kRefreshJobs, "Jobs", [jobs] { jobs->FilterJobClick(); });
+    w.AddRefreshStep(kRefreshItems, "Items", [items] { items->FilterItemClick(); });
     w.AddRefreshStep(kRefreshBattleList, "Battles", [encounters] { encounters->FillBattleList(); });
     w.AddRefreshStep(kRefreshMonsterGroups, "Monster Groups",
                      [encounters] { encounters->ResetMobGroup(); });

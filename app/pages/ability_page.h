@@ -1,0 +1,28 @@
+// The "Ability" page.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "app/app_context.h"
+#include "app/widgets/filter_list.h"
+
+namespace ts::app {
+
+class AbilityPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit AbilityPage(AppContext& context, QWidget* parent = nullptr);
+
+    void FilterAbilityClick();
+    void lbAbilityClick(int index);
+
+  private:
+    QWidget* BuildAdvanced();
+
+    AppContext& context_;
+    FilterList* list_;
+    QPlainTextEdit* info_;
+};
+
+} // namespace ts::app

@@ -1,0 +1,29 @@
+// The "Items" page.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "app/app_context.h"
+#include "app/widgets/filter_list.h"
+
+namespace ts::app {
+
+class ItemPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ItemPage(AppContext& context, QWidget* parent = nullptr);
+
+    // Rebuilds lbItem under the use filter that is down.
+    void FilterItemClick();
+    void lbItemClick(int index);
+
+  private:
+    QWidget* BuildAdvanced();
+
+    AppContext& context_;
+    FilterList* list_;
+    QPlainTextEdit* info_;
+};
+
+} // namespace ts::app
