@@ -17,7 +17,7 @@ for t in "${targets[@]}"; do
   work=build/fuzz/campaign/$name
   mkdir -p "$work" "fuzz/corpus/$name"
   ./build/fuzz/fuzz/"$t" -max_total_time="$seconds" -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 \
-    "$work" "fuzz/corpus/$name" >"build/fuzz/campaign/$name.log" 2>&1 || echo "$t: finding, see build/fuzz/campaign/$name.log"
+    -artifact_prefix="build/fuzz/campaign/$name-" "$work" "fuzz/corpus/$name" >"build/fuzz/campaign/$name.log" 2>&1 || echo "$t: finding, see build/fuzz/campaign/$name.log"
   ./build/fuzz/fuzz/"$t" -merge=1 "fuzz/corpus/$name" "$work" >>"build/fuzz/campaign/$name.log" 2>&1
   grep -E "stat::number_of_executed_units|stat::average_exec_per_sec" "build/fuzz/campaign/$name.log" | sed "s/^/$name: /"
 done
