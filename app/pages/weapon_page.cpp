@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/pages/page_parts.h"
+#include "app/widgets/action_bit_groups.h"
 #include "app/widgets/apply_view.h"
 #include "app/widgets/bit_group.h"
 #include "app/widgets/memo_view.h"
@@ -52,17 +53,9 @@ QWidget* WeaponPage::BuildAdvanced() {
     AddValueRow(grid, "Parameter 3:", {"lParam3", "lParam3Info"});
     column->addLayout(grid);
     auto* groups = new QGridLayout;
-    groups->addWidget(
-        MakeBitGroup("gbTarget", "Target (used as item): ", "cbTarget",
-                     {"Multi-target (Opt)", "Hits all targets", "Target selectable",
-                      "Side Selectable", "Target enemy (default)", "Roulette", "", ""},
-                     panel),
-        0, 0);
-    groups->addWidget(
-        MakeBitGroup("gbAttackType", "Attack type: ", "cbAtkType",
-                     {"Physical", "Aerial", "Song", "Summon", "Time", "Black", "White", "Blue"},
-                     panel),
-        0, 1);
+    groups->addWidget(MakeTargetGroup("gbTarget", "Target (used as item): ", "cbTarget", panel), 0,
+                      0);
+    groups->addWidget(MakeAttackTypeGroup("gbAttackType", "cbAtkType", panel), 0, 1);
     auto* boost = MakeBitGroup(
         "gbBoost", "Boost (Elements or Stats): ", "cbBoost",
         {"Boost Stats?", "Wind", "Earth", "Holy", "Poison", "Lighting", "Ice", "Fire"}, panel);
