@@ -11,7 +11,9 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xauth
+  nlohmann-json3-dev libsqlite3-dev
+  xvfb xauth openbox x11-utils
+  fonts-dejavu-core
 )
 
 missing=()
