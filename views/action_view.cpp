@@ -161,15 +161,11 @@ std::string YesNo(bool yes) {
     return std::string(kYesNoWords[yes ? 1 : 0]);
 }
 
-template <FieldName Name> std::int64_t Action(std::span<const std::uint8_t> r) {
-    return FieldValueOf<Kind::Action, Name>(r);
-}
-
 // The parameters of an action record.
 std::array<std::uint8_t, 3> Params(std::span<const std::uint8_t> r) {
-    return {static_cast<std::uint8_t>(Action<"param_1">(r)),
-            static_cast<std::uint8_t>(Action<"param_2">(r)),
-            static_cast<std::uint8_t>(Action<"param_3">(r))};
+    return {static_cast<std::uint8_t>(ActionField<"param_1">(r)),
+            static_cast<std::uint8_t>(ActionField<"param_2">(r)),
+            static_cast<std::uint8_t>(ActionField<"param_3">(r))};
 }
 
 bool ValidAction(int a) {
@@ -197,7 +193,7 @@ ListEntries MagicEntries(const GameData& d, const MagicFilter& filter, bool sort
         else if (filter.tag == kAllTag)
             listed = true;
         else
-            listed = (Action<"attack_type">(d.actionTable[i]) & filter.tag) != 0;
+            listed = (ActionField<"attack_type">(d.actionTable[i]) & filter.tag) != 0;
         if (listed) out.push_back({i, d.actionNames[i]});
     }
     if (sorted) SortEntries(out);
@@ -239,17 +235,17 @@ void ShowMagicInfo(const GameData& d, int a, Memo& infoMag) {
     infoMag.AddLine(Format("Name:          %s", {d.actionNames[a]}));
     infoMag.AddLine(Format("Index:         %d", {a}));
     infoMag.AddLine("");
-    infoMag.AddLine(Format("Attack Type:   %s", {AttackTypesText(Action<"attack_type">(r))}));
+    infoMag.AddLine(Format("Attack Type:   %s", {AttackTypesText(ActionField<"attack_type">(r))}));
     infoMag.AddLine(Format("Hit%%:          %s", {SpellHitText(f, p1, p2, p3)}));
     infoMag.AddLine(Format("Spell Power:   %s", {SpellParamValue(f, p2)}));
     infoMag.AddLine(Format("Spell Element: %s", {SpellElementsText(f, p1, p2, p3)}));
     infoMag.AddLine(Format("Status Effect: %s", {SpellStatusText(f, p1, p2, p3)}));
-    infoMag.AddLine(Format("Num of hits:   %d", {Action<"extra_hits">(r) + 1}));
-    infoMag.AddLine(Format("MP cost:       %d", {Action<"mp_cost">(r)}));
+    infoMag.AddLine(Format("Num of hits:   %d", {ActionField<"extra_hits">(r) + 1}));
+    infoMag.AddLine(Format("MP cost:       %d", {ActionField<"mp_cost">(r)}));
     infoMag.AddLine(Format("Dmg formula:  %3d ($%.2x)", {f, f}));
-    infoMag.AddLine(Format("Learnable:     %s", {YesNo(Action<"learnable">(r))}));
-    infoMag.AddLine(Format("Reflectable:   %s", {YesNo(!Action<"not_reflectable">(r))}));
-    infoMag.AddLine(Format("Unavoidable:   %s", {YesNo(Action<"unavoidable">(r))}));
+    infoMag.AddLine(Format("Learnable:     %s", {YesNo(ActionField<"learnable">(r))}));
+    infoMag.AddLine(Format("Reflectable:   %s", {YesNo(!ActionField<"not_reflectable">(r))}));
+    infoMag.AddLine(Format("Unavoidable:   %s", {YesNo(ActionField<"unavoidable">(r))}));
 }
 
 PageView MagicView(const GameData& d, int a) {
@@ -258,16 +254,17 @@ PageView MagicView(const GameData& d, int a) {
     const auto& r = d.actionTable[a];
     const auto [p1, p2, p3] = Params(r);
     ShowMagicInfo(d, a, v.memo);
-    v.Bits("gbMagicTarget", Action<"targeting">(r));
-    v.Bits("gbMagicAttackType", Action<"attack_type">(r));
+    v.Bits("gbMagicTarget", ActionField<"targeting">(r));
+    v.Bits("gbMagicAttackType", ActionField<"attack_type">(r));
     v.Text("lMisc1", ByteValueText(r[2]));
     v.Text("lMisc2", ByteValueText(r[3]));
     v.Text("lMisc3", ByteValueText(r[4]));
-    v.Text("lLearnable", Format("Learnable:     %s", {YesNo(Action<"learnable">(r))}));
-    v.Text("lNumHits", Format("Num of hits:   %d", {Action<"extra_hits">(r) + 1}));
-    v.Text("lReflectable", Format("Reflectable:   %s", {YesNo(!Action<"not_reflectable">(r))}));
-    v.Text("lMPCost", Format("MP Cost:       %d", {Action<"mp_cost">(r)}));
-    v.Text("lUnavoidable", Format("Unavoidable:   %s", {YesNo(Action<"unavoidable">(r))}));
+    v.Text("lLearnable", Format("Learnable:     %s", {YesNo(ActionField<"learnable">(r))}));
+    v.Text("lNumHits", Format("Num of hits:   %d", {ActionField<"extra_hits">(r) + 1}));
+    v.Text("lReflectable",
+           Format("Reflectable:   %s", {YesNo(!ActionField<"not_reflectable">(r))}));
+    v.Text("lMPCost", Format("MP Cost:       %d", {ActionField<"mp_cost">(r)}));
+    v.Text("lUnavoidable", Format("Unavoidable:   %s", {YesNo(ActionField<"unavoidable">(r))}));
     // The formula byte whole, as in the memo.
     v.Text("lFormula", Format("Dmg formula:  %3d ($%.2x)", {r[4], r[4]}));
     v.Text("lParamM1", ByteValueText(p1));

@@ -15,10 +15,6 @@ constexpr int kAllSlotBytes = 95; // ALL accepts slot bytes 0-95
 // The GBA game's order of the armour bytes.
 constexpr std::array<int, 12> kGbaOrder = {6, 7, 8, 9, 0, 1, 4, 2, 3, 5, 10, 11};
 
-template <FieldName Name> std::int64_t Armour(std::span<const std::uint8_t> r) {
-    return FieldValueOf<Kind::Armour, Name>(r);
-}
-
 } // namespace
 
 ListEntries FilterArmorEntries(const GameData& d, const ArmorFilter& filter, bool sorted) {
@@ -29,8 +25,8 @@ ListEntries FilterArmorEntries(const GameData& d, const ArmorFilter& filter, boo
     ListEntries out;
     for (int i = 0; i < kArmours; ++i) {
         const auto& r = d.armourTable[static_cast<std::size_t>(i)];
-        const auto slotByte = Armour<"slot">(r);
-        const bool listed = filter.byType ? Armour<"armour_type">(r) == filter.typeTag
+        const auto slotByte = ArmourField<"slot">(r);
+        const bool listed = filter.byType ? ArmourField<"armour_type">(r) == filter.typeTag
                             : slot < 0    ? slotByte <= kAllSlotBytes
                                           : slotByte == slot;
         if (listed) out.push_back({i, d.itemNames[static_cast<std::size_t>(i + kFirstArmourItem)]});
@@ -53,18 +49,18 @@ void ShowArmorInfo(const GameData& d, int i, Memo& infoA) {
     infoA.AddLine(Format("Name:        %s", {d.itemNames[n]}));
     infoA.AddLine(Format("Index:       %d (%.2x)", {item, item}));
     infoA.AddLine("");
-    infoA.AddLine(Format("Gear Slot:   %s", {ArmorSlotText(Armour<"slot">(r))}));
-    infoA.AddLine(Format("Gear Type:   %s", {EquipTypeName(Armour<"armour_type">(r))}));
+    infoA.AddLine(Format("Gear Slot:   %s", {ArmorSlotText(ArmourField<"slot">(r))}));
+    infoA.AddLine(Format("Gear Type:   %s", {EquipTypeName(ArmourField<"armour_type">(r))}));
     infoA.AddLine(Format("Price:       %d / %d gil", {d.buyPrices[n], d.sellPrices[n]}));
-    infoA.AddLine("Weight:      " + ByteValueText(Armour<"weight">(r)));
-    infoA.AddLine("P. Defense:  " + ByteValueText(Armour<"physical_defence">(r)));
-    infoA.AddLine("P. Evade:    " + ByteValueText(Armour<"physical_evade">(r)));
-    infoA.AddLine("M. Defense:  " + ByteValueText(Armour<"magic_defence">(r)));
-    infoA.AddLine("M. Evade:    " + ByteValueText(Armour<"magic_evade">(r)));
-    infoA.AddLine(Format("Boost: %s", {BoostText(Armour<"boost">(r))}));
-    infoA.AddLine(Format("Special:     %s", {ArmorSpecialText(Armour<"special">(r))}));
-    infoA.Append(ElementDefenseText(d, Armour<"elemental_defence">(r)));
-    infoA.Append(StatusDefenseText(d, Armour<"status_defence">(r)));
+    infoA.AddLine("Weight:      " + ByteValueText(ArmourField<"weight">(r)));
+    infoA.AddLine("P. Defense:  " + ByteValueText(ArmourField<"physical_defence">(r)));
+    infoA.AddLine("P. Evade:    " + ByteValueText(ArmourField<"physical_evade">(r)));
+    infoA.AddLine("M. Defense:  " + ByteValueText(ArmourField<"magic_defence">(r)));
+    infoA.AddLine("M. Evade:    " + ByteValueText(ArmourField<"magic_evade">(r)));
+    infoA.AddLine(Format("Boost: %s", {BoostText(ArmourField<"boost">(r))}));
+    infoA.AddLine(Format("Special:     %s", {ArmorSpecialText(ArmourField<"special">(r))}));
+    infoA.Append(ElementDefenseText(d, ArmourField<"elemental_defence">(r)));
+    infoA.Append(StatusDefenseText(d, ArmourField<"status_defence">(r)));
 }
 
 PageView ArmorPageView(const GameData& d, int i) {
@@ -72,22 +68,22 @@ PageView ArmorPageView(const GameData& d, int i) {
     if (i < 0 || i >= kArmours) return view;
     const auto& r = d.armourTable[static_cast<std::size_t>(i)];
     ShowArmorInfo(d, i, view.memo);
-    const std::uint8_t description = Armour<"description">(r);
-    const std::uint8_t elements = Armour<"elemental_defence">(r);
-    const std::uint8_t status = Armour<"status_defence">(r);
-    view.Bits("gbSlot", Armour<"slot">(r));
-    view.Bits("gbSpecialA", Armour<"special">(r));
-    view.Text("lWeight", ByteValueText(Armour<"weight">(r)));
+    const std::uint8_t description = ArmourField<"description">(r);
+    const std::uint8_t elements = ArmourField<"elemental_defence">(r);
+    const std::uint8_t status = ArmourField<"status_defence">(r);
+    view.Bits("gbSlot", ArmourField<"slot">(r));
+    view.Bits("gbSpecialA", ArmourField<"special">(r));
+    view.Text("lWeight", ByteValueText(ArmourField<"weight">(r)));
     // The type byte whole: its two high bits are not part of the type.
     view.Text("lArmorType", ByteValueText(r[2]));
     view.Text("lArmorTypeInfo", EquipTypeName(r[2]));
     view.Text("lDescr", ByteValueText(description));
     view.Text("lDescrInfo", PropertyText(d, description));
-    ShowBoost(Armour<"boost">(r), kArmorBoostBoxes, "eBoostA", view);
-    view.Text("lPEvade", ByteValueText(Armour<"physical_evade">(r)));
-    view.Text("lPDef", ByteValueText(Armour<"physical_defence">(r)));
-    view.Text("lMEvade", ByteValueText(Armour<"magic_evade">(r)));
-    view.Text("lMDef", ByteValueText(Armour<"magic_defence">(r)));
+    ShowBoost(ArmourField<"boost">(r), kArmorBoostBoxes, "eBoostA", view);
+    view.Text("lPEvade", ByteValueText(ArmourField<"physical_evade">(r)));
+    view.Text("lPDef", ByteValueText(ArmourField<"physical_defence">(r)));
+    view.Text("lMEvade", ByteValueText(ArmourField<"magic_evade">(r)));
+    view.Text("lMDef", ByteValueText(ArmourField<"magic_defence">(r)));
     view.Text("lElemental", ByteValueText(elements));
     view.Text("lElementalInfo", ElementDefenseNote(elements));
     view.Text("lStatus", ByteValueText(status));

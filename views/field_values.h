@@ -38,4 +38,20 @@ std::int64_t FieldValueOf(std::span<const std::uint8_t> bytes, int at = 0) {
     return field.offset < 0 ? 0 : FieldNumber(field, bytes);
 }
 
+#define TS_KIND_FIELD(Function, kind)                                                              \
+    template <FieldName Name>                                                                      \
+    std::int64_t Function(std::span<const std::uint8_t> bytes, int at = 0) {                       \
+        return FieldValueOf<kind, Name>(bytes, at);                                                \
+    }
+TS_KIND_FIELD(WeaponField, Kind::Weapon)
+TS_KIND_FIELD(ArmourField, Kind::Armour)
+TS_KIND_FIELD(ItemField, Kind::Item)
+TS_KIND_FIELD(ActionField, Kind::Action)
+TS_KIND_FIELD(AbilityField, Kind::Ability)
+TS_KIND_FIELD(JobField, Kind::Job)
+TS_KIND_FIELD(MonsterField, Kind::Monster)
+TS_KIND_FIELD(BattleField, Kind::Battle)
+TS_KIND_FIELD(TreasureField, Kind::Treasure)
+#undef TS_KIND_FIELD
+
 } // namespace ts

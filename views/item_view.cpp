@@ -29,10 +29,6 @@ constexpr int kFirstItemName = 224; // items follow weapons and armour in the it
 // Restriction bits of use_flags: a set bit forbids the use.
 constexpr int kNoMix = 0x02, kNoDrink = 0x10, kNoBattle = 0x20, kNoThrow = 0x40;
 
-template <FieldName Name> std::int64_t Item(std::span<const std::uint8_t> r) {
-    return FieldValueOf<Kind::Item, Name>(r);
-}
-
 bool ValidItem(int i) {
     return i >= 0 && i < kItemCount;
 }
@@ -60,7 +56,7 @@ const ItemFilter* FindItemFilter(std::string_view button) {
 ListEntries ItemListEntries(const GameData& d, const ItemFilter& filter, bool sorted) {
     ListEntries out;
     for (int i = 0; i < kItemCount; ++i)
-        if ((Item<"use_flags">(d.consumableItemTable[i]) & filter.tag) == 0)
+        if ((ItemField<"use_flags">(d.consumableItemTable[i]) & filter.tag) == 0)
             out.push_back({i, d.itemNames[i + kFirstItemName]});
     if (sorted) SortEntries(out);
     return out;
@@ -71,7 +67,7 @@ void ShowItemInfo(const GameData& d, int i, Memo& infoI) {
     if (!ValidItem(i)) return;
     const auto& r = d.consumableItemTable[i];
     const int n = i + kFirstItemName;
-    const std::uint8_t restrictions = Item<"use_flags">(r);
+    const std::uint8_t restrictions = ItemField<"use_flags">(r);
     infoI.AddLine(RecordBytesLine("Data (hex):", "%.2x", r));
     infoI.AddLine(RecordBytesLine("Data (dec):", "%d", r));
     infoI.AddLine(RecordBytesLine("Data (GBA):", "%.2x", r, kGbaOrder));
@@ -85,20 +81,20 @@ void ShowItemInfo(const GameData& d, int i, Memo& infoI) {
     infoI.AddLine(Format("Use in Battle:  %s", {Allowed(restrictions, kNoBattle)}));
     infoI.AddLine(Format("Use with Throw: %s", {Allowed(restrictions, kNoThrow)}));
     infoI.AddLine("");
-    infoI.AddLine(Format("Descrtiption:   %s", {Description(d, Item<"description">(r))}));
+    infoI.AddLine(Format("Descrtiption:   %s", {Description(d, ItemField<"description">(r))}));
 }
 
 PageView ItemView(const GameData& d, int i) {
     PageView v;
     if (!ValidItem(i)) return v;
     const auto& r = d.consumableItemTable[i];
-    const std::uint8_t formula = Item<"effect_formula">(r), p1 = Item<"param_1">(r),
-                       p2 = Item<"param_2">(r), p3 = Item<"param_3">(r);
-    const std::uint8_t description = Item<"description">(r);
+    const std::uint8_t formula = ItemField<"effect_formula">(r), p1 = ItemField<"param_1">(r),
+                       p2 = ItemField<"param_2">(r), p3 = ItemField<"param_3">(r);
+    const std::uint8_t description = ItemField<"description">(r);
     ShowItemInfo(d, i, v.memo);
-    v.Bits("gbItemTarget", Item<"targeting">(r));
-    v.Bits("gbItemAttackType", Item<"attack_type">(r));
-    v.Bits("gbItemSpecial", Item<"use_flags">(r));
+    v.Bits("gbItemTarget", ItemField<"targeting">(r));
+    v.Bits("gbItemAttackType", ItemField<"attack_type">(r));
+    v.Bits("gbItemSpecial", ItemField<"use_flags">(r));
     const auto labels = EffectParamLabels(formula, p1, p2, p3);
     v.Text("lParamIDFInfo", labels[0]);
     v.Text("lParamI1Info", labels[1]);
@@ -110,7 +106,7 @@ PageView ItemView(const GameData& d, int i) {
     v.Text("lParamI3", ByteValueText(p3));
     v.Text("lPropertyI", ByteValueText(description));
     v.Text("lPropertyIInfo", Description(d, description));
-    v.Checked("cbCantAvoid", Item<"unavoidable">(r) != 0);
+    v.Checked("cbCantAvoid", ItemField<"unavoidable">(r) != 0);
     return v;
 }
 

@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kCannotUse = 0x78; // item_casts: not usable as an item
 
-template <FieldName Name> std::int64_t Weapon(std::span<const std::uint8_t> r) {
-    return FieldValueOf<Kind::Weapon, Name>(r);
-}
-
 // The GBA game's order of the weapon bytes.
 constexpr std::array<int, 12> kGbaOrder = {8, 9, 10, 11, 0, 1, 4, 2, 3, 5, 6, 7};
 
@@ -100,13 +96,13 @@ ListEntries FilterWeaponEntries(const GameData& d, WeaponFilter filter, bool sor
         case WeaponFilter::All:
             break;
         case WeaponFilter::Type:
-            listed = Weapon<"weapon_type">(r) == filter.typeCode;
+            listed = WeaponField<"weapon_type">(r) == filter.typeCode;
             break;
         case WeaponFilter::Item:
-            listed = Weapon<"item_casts">(r) != kCannotUse;
+            listed = WeaponField<"item_casts">(r) != kCannotUse;
             break;
         case WeaponFilter::Throw:
-            listed = Weapon<"cannot_throw">(r) == 0;
+            listed = WeaponField<"cannot_throw">(r) == 0;
             break;
         }
         if (listed) out.push_back({i, d.itemNames[static_cast<std::size_t>(i)]});
@@ -138,8 +134,8 @@ void ShowWeaponInfo(const GameData& d, int i, Memo& info) {
     if (i < 0 || i >= 128) return;
     const auto n = static_cast<std::size_t>(i);
     const auto& r = d.weaponTable[n];
-    const std::uint8_t formula = Weapon<"damage_formula">(r), p1 = Weapon<"param_1">(r),
-                       p2 = Weapon<"param_2">(r), p3 = Weapon<"param_3">(r);
+    const std::uint8_t formula = WeaponField<"damage_formula">(r), p1 = WeaponField<"param_1">(r),
+                       p2 = WeaponField<"param_2">(r), p3 = WeaponField<"param_3">(r);
     info.AddLine(RecordBytesLine("Data (hex):", "%.2x", r));
     info.AddLine(RecordBytesLine("Data (dec):", "%d", r));
     info.AddLine(RecordBytesLine("Data (GBA):", "%.2x", r, kGbaOrder));
@@ -147,10 +143,10 @@ void ShowWeaponInfo(const GameData& d, int i, Memo& info) {
     info.AddLine(Format("Name:         %s", {d.itemNames[n]}));
     info.AddLine(Format("Index:        %d (%.2x)", {i, i}));
     info.AddLine("");
-    info.AddLine(Format("Weapon Type:  %s", {EquipTypeName(Weapon<"weapon_type">(r))}));
+    info.AddLine(Format("Weapon Type:  %s", {EquipTypeName(WeaponField<"weapon_type">(r))}));
     info.AddLine(Format("Price:        %d / %d gil", {d.buyPrices[n], d.sellPrices[n]}));
-    info.AddLine(Format("Attack Type:  %s", {AttackTypesText(Weapon<"attack_type">(r))}));
-    info.AddLine(Format("Attack Power: %d", {Weapon<"attack_power">(r)}));
+    info.AddLine(Format("Attack Type:  %s", {AttackTypesText(WeaponField<"attack_type">(r))}));
+    info.AddLine(Format("Attack Power: %d", {WeaponField<"attack_power">(r)}));
     info.AddLine(Format("Hit rate:     %s%%", {HitRateText(formula, p1)}));
     info.AddLine(Format("Crit rate:    %s%%", {CritRateText(formula, p1, p2)}));
     info.AddLine("Back Row dmg: " + BackRowText(formula));
@@ -158,7 +154,7 @@ void ShowWeaponInfo(const GameData& d, int i, Memo& info) {
     info.AddLine(Format("Element Type: %s", {ElementTypeText(formula, p1, p3)}));
     info.AddLine(Format("Action (FX):  %s", {ActionFXText(formula, p2, p3)}));
     info.AddLine(Format("Damage Formula: %3d ($%.2x)", {formula, formula}));
-    info.AddLine(Format("Boost: %s", {BoostText(Weapon<"boost">(r))}));
+    info.AddLine(Format("Boost: %s", {BoostText(WeaponField<"boost">(r))}));
     info.Append(WeaponSpecialText(r[2], r[4], r[5]));
     info.Append(UsedAsItemText(d, r[6]));
 }
@@ -198,24 +194,24 @@ PageView WeaponPageView(const GameData& d, int i) {
     PageView view;
     if (i < 0 || i >= 128) return view;
     const auto& r = d.weaponTable[static_cast<std::size_t>(i)];
-    const std::uint8_t formula = Weapon<"damage_formula">(r), p1 = Weapon<"param_1">(r),
-                       p2 = Weapon<"param_2">(r), p3 = Weapon<"param_3">(r);
+    const std::uint8_t formula = WeaponField<"damage_formula">(r), p1 = WeaponField<"param_1">(r),
+                       p2 = WeaponField<"param_2">(r), p3 = WeaponField<"param_3">(r);
     ShowWeaponInfo(d, i, view.memo);
-    view.Bits("gbTarget", Weapon<"targeting">(r));
-    view.Bits("gbAttackType", Weapon<"attack_type">(r));
-    view.Bits("gbSpecial", Weapon<"special">(r));
+    view.Bits("gbTarget", WeaponField<"targeting">(r));
+    view.Bits("gbAttackType", WeaponField<"attack_type">(r));
+    view.Bits("gbSpecial", WeaponField<"special">(r));
     view.Text("lWeaponType", ByteValueText(r[2]));
-    view.Text("lWeaponTypeThrow", "Throw - " + YesNo(Weapon<"cannot_throw">(r) == 0));
-    view.Text("lWeaponTypeInfo", EquipTypeName(Weapon<"weapon_type">(r)));
-    ShowBoost(Weapon<"boost">(r), kWeaponBoostBoxes, "eBoost", view);
+    view.Text("lWeaponTypeThrow", "Throw - " + YesNo(WeaponField<"cannot_throw">(r) == 0));
+    view.Text("lWeaponTypeInfo", EquipTypeName(WeaponField<"weapon_type">(r)));
+    ShowBoost(WeaponField<"boost">(r), kWeaponBoostBoxes, "eBoost", view);
     view.Text("lProperty", ByteValueText(r[4]));
-    view.Text("lDblGripOnly", "Two-Handed Only - " + YesNo(Weapon<"two_handed_only">(r) != 0));
-    view.Text("lDblGripOK", "Two-Handed - " + YesNo(Weapon<"two_handed">(r) != 0));
-    view.Text("lPropertyInfo", PropertyText(d, Weapon<"property">(r)));
+    view.Text("lDblGripOnly", "Two-Handed Only - " + YesNo(WeaponField<"two_handed_only">(r) != 0));
+    view.Text("lDblGripOK", "Two-Handed - " + YesNo(WeaponField<"two_handed">(r) != 0));
+    view.Text("lPropertyInfo", PropertyText(d, WeaponField<"property">(r)));
     view.Text("lAsItem", ByteValueText(r[6]));
-    view.Text("lBreakOnUse", "Break on use - " + YesNo(Weapon<"break_on_use">(r) != 0));
-    view.Text("lItemCasts", TableEntry(d.actionNames, Weapon<"item_casts">(r)));
-    view.Text("lAttack", ByteValueText(Weapon<"attack_power">(r)));
+    view.Text("lBreakOnUse", "Break on use - " + YesNo(WeaponField<"break_on_use">(r) != 0));
+    view.Text("lItemCasts", TableEntry(d.actionNames, WeaponField<"item_casts">(r)));
+    view.Text("lAttack", ByteValueText(WeaponField<"attack_power">(r)));
     view.Text("lDF", ByteValueText(formula));
     view.Text("lParam1", ByteValueText(p1));
     view.Text("lParam2", ByteValueText(p2));
