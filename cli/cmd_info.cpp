@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/cli_common.h"
+#include "rom/identify.h"
 
 namespace ts::cli {
 
@@ -8,6 +9,11 @@ int RunInfo(const Args& args) {
     if (args.size() != 1) return UsageError("info takes one IMAGE");
     const auto img = LoadImage(args[0]);
     if (!img.data) return kNotFound;
+    const auto file = FileImage::Open(args[0]);
+    if (!file) {
+        std::cerr << NotFoundMessage(args[0]) << "\n";
+        return kNotFound;
+    }
     const auto& d = *img.data;
     std::cout << "platform: " << (img.outcome.isGBA ? "GBA" : "SNES") << "\n"
               << "header: " << img.outcome.header << "\n"
@@ -15,6 +21,7 @@ int RunInfo(const Args& args) {
               << "battles: " << d.battleCount << "\n"
               << "monster groups: " << d.monsterGroupCount << "\n"
               << "treasures: " << d.treasureLastIndex + 1 << "\n";
+    PrintLines(IdentityLines(IdentifyImage(*file, img.outcome.isGBA)));
     return kDone;
 }
 
