@@ -14,23 +14,26 @@ namespace ts::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo, "info IMAGE",
+    {"info", RunInfo, "info IMAGE [--regions]",
      "Prints what the image holds and what it is, one \"name: value\" line each:\n"
      "  platform, header (copier header bytes), monsters, battles, monster groups, treasures;\n"
      "  file size, crc32 and sha1 (of the image without the copier header),\n"
      "  cartridge header (layout and offset, or none), title, code, maker, version,\n"
      "  checksum (matches, or does not match with the stored and computed values);\n"
-     "  then one \"warning: ...\" line for each reason the file cannot be a complete image.\n"},
+     "  then one \"warning: ...\" line for each reason the file cannot be a complete image.\n"
+     "  --regions   then one line per loaded region: name<TAB>0x offset in the file<TAB>length\n"},
     {"list", RunList, "list KIND IMAGE",
      "Prints a page's list as it stands after a load, one \"<index><TAB><entry>\" line each.\n"
      "KIND: weapons armours items actions abilities jobs monsters battles backgrounds\n"},
-    {"show", RunShow, "show KIND INDEX IMAGE [--hex] [--dec] [--detailed] [--width N]",
+    {"show", RunShow, "show KIND INDEX IMAGE [--hex] [--dec] [--detailed] [--width N] [--json]",
      "Prints the memo text of one record.\n"
      "KIND: weapon armour item action ability job monster ai battle treasure dungeon event\n"
+     "      (with --json also map monster_group world_zone background)\n"
      "INDEX is decimal or 0x hexadecimal.\n"
      "  --hex, --dec   monster and ai: add the hexadecimal or decimal dumps\n"
      "  --detailed     ai: the detailed rendering\n"
-     "  --width N      monster and ai: characters per line (80 and 76 by default)\n"},
+     "  --width N      monster and ai: characters per line (80 and 76 by default)\n"
+     "  --json         the record with every named field, as JSON\n"},
     {"csv", RunCsv, "csv KIND IMAGE",
      "Prints the comma-separated export of a table, header line first.\n"
      "KIND: weapons armours monsters actions abilities jobs\n"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "describe/ai_ops.h"
 #include "describe/vocabulary.h"
 #include "rom/format.h"
 
@@ -48,9 +49,7 @@ constexpr CodeName kTargets[] = {
 
 constexpr std::array<std::string_view, 2> kNegationWords = {"", "NOT"};
 
-constexpr std::uint8_t kCondition = 0x13; // opcodes below are conditions
 constexpr std::uint8_t kFirstSpecial = 0xF1, kLastSpecial = 0xFC;
-constexpr std::uint8_t kGroupOld = 0xFC, kGroup = 0xFD, kConditionEnd = 0xFE, kBlockEnd = 0xFF;
 
 std::string ActionName(const GameData& d, std::uint8_t a) {
     return TableEntry(d.actionNames, a);
@@ -162,33 +161,30 @@ Detailed DetailedSpecial(const GameData& d, std::uint8_t b, std::uint8_t o1, std
     }
 }
 
-Detailed DetailedElement(const GameData& d, std::uint8_t b, std::uint8_t p1, std::uint8_t p2,
-                         std::uint8_t p3) {
-    if (b < kCondition && b != 0x11) return DetailedCondition(d, b, p1, p2, p3);
-    switch (b) {
-    case 0xEE:
+Detailed DetailedElement(const GameData& d, const AIOp& op) {
+    const auto b = op.code;
+    const auto [p1, p2, p3] = op.operands;
+    switch (op.kind) {
+    case AIOpKind::Condition:
+        return DetailedCondition(d, b, p1, p2, p3);
+    case AIOpKind::Hide:
         return {false, "   Hide", {}};
-    case 0xF2:
-    case 0xF3:
-    case 0xF4:
-    case 0xF6:
-    case 0xF7:
-    case 0xF8:
-    case 0xF9:
+    case AIOpKind::Special:
         return DetailedSpecial(d, b, p1, p2);
-    case kGroup: {
+    case AIOpKind::ActionGroup: {
         Detailed e{false, "   <Action Group>", {}};
-        if (p1 < 0xF0)
-            for (auto a : {p1, p2, p3}) e.operands.push_back("     " + ActionName(d, a));
+        for (int k = 0; k < op.operandCount; ++k)
+            e.operands.push_back("     " + ActionName(d, op.operands[static_cast<std::size_t>(k)]));
         return e;
     }
-    case kConditionEnd:
+    case AIOpKind::ConditionEnd:
         return {false, " <Condition End>", {}};
-    case kBlockEnd:
+    case AIOpKind::BlockEnd:
         return {false, " <Block End>", {}};
-    default:
-        return {false, "   " + ActionName(d, b), {}};
+    case AIOpKind::Action:
+        break;
     }
+    return {false, "   " + ActionName(d, b), {}};
 }
 
 } // namespace
@@ -312,33 +308,33 @@ std::string AIConditionText(const GameData& d, std::uint8_t code, std::uint8_t p
 
 std::vector<std::string> ShowAIStructured(const GameData& d, int first, int last) {
     std::vector<std::string> lines;
-    const long long end = std::min(last, cap::aiScriptBank - 1);
     std::string brace = "{";
     bool conditionPrinted = false;
-    for (long long pos = std::max(first, 0); pos <= end;) {
-        const auto b = AIScriptByte(d, pos), p1 = AIScriptByte(d, pos + 1),
-                   p2 = AIScriptByte(d, pos + 2), p3 = AIScriptByte(d, pos + 3);
-        if (b < kCondition) {
+    for (const auto& op : DecodeAIOps(d, first, last, AIReading::Structured)) {
+        const auto b = op.code;
+        const auto [p1, p2, p3] = op.operands;
+        switch (op.kind) {
+        case AIOpKind::Condition:
             if (!conditionPrinted) lines.emplace_back();
             lines.push_back(AIConditionText(d, b, p1, p2, p3));
             conditionPrinted = true;
-            pos += 4;
-        } else if (b == kGroupOld || b == kGroup) {
+            break;
+        case AIOpKind::ActionGroup:
             lines.push_back(Format("%.2x %.2x %.2x %.2x:   {%s}",
                                    {b, p1, p2, p3, AIActionText(d, p1, p2, p3)}));
-            pos += 4;
-        } else if (b == kConditionEnd) {
+            break;
+        case AIOpKind::ConditionEnd:
             lines.push_back(Format("%.2x:          %s", {b, brace}));
             brace = brace == "{" ? "}" : "{";
             conditionPrinted = false;
-            pos += 1;
-        } else if (b == kBlockEnd) {
+            break;
+        case AIOpKind::BlockEnd:
             lines.push_back(Format("%.2x:          }", {b}));
             brace = "{";
-            pos += 1;
-        } else {
+            break;
+        default:
             lines.push_back(Format("%.2x:            %s", {b, ActionName(d, b)}));
-            pos += 1;
+            break;
         }
     }
     return lines;
@@ -346,16 +342,12 @@ std::vector<std::string> ShowAIStructured(const GameData& d, int first, int last
 
 std::vector<std::string> ShowAIDetailed(const GameData& d, int first, int last) {
     std::vector<std::string> lines;
-    const long long end = std::min(last, cap::aiScriptBank - 1);
-    for (long long pos = std::max(first, 0); pos <= end;) {
-        const std::uint8_t bytes[] = {AIScriptByte(d, pos), AIScriptByte(d, pos + 1),
-                                      AIScriptByte(d, pos + 2), AIScriptByte(d, pos + 3)};
-        const auto e = DetailedElement(d, bytes[0], bytes[1], bytes[2], bytes[3]);
+    for (const auto& op : DecodeAIOps(d, first, last, AIReading::Detailed)) {
+        const auto e = DetailedElement(d, op);
         if (e.emptyLineFirst) lines.emplace_back();
-        lines.push_back(Hex(bytes[0]) + e.header);
+        lines.push_back(Hex(op.code) + e.header);
         for (std::size_t i = 0; i < e.operands.size(); ++i)
-            lines.push_back(Hex(bytes[i + 1]) + e.operands[i]);
-        pos += 1 + static_cast<long long>(e.operands.size());
+            lines.push_back(Hex(op.operands[i]) + e.operands[i]);
     }
     return lines;
 }

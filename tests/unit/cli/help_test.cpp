@@ -43,7 +43,7 @@ TEST(Help, UsageErrors) {
         const auto r = RunCaptured(Main, args);
         EXPECT_EQ(r.status, kUsage);
         EXPECT_TRUE(r.out.empty());
-        EXPECT_NE(r.err.find("\nusage:\n  tablescope-cli info IMAGE\n"), std::string::npos)
+        EXPECT_NE(r.err.find("\nusage:\n  tablescope-cli info IMAGE"), std::string::npos)
             << r.err;
     }
 }
