@@ -87,6 +87,7 @@ BackgroundPage::BackgroundPage(AppContext& context, QWidget* parent)
     connect(list_, &FilterList::recordChosen, this, &BackgroundPage::lbBackgroundClick);
     connect(zoom_, &QScrollBar::valueChanged, this, [this] { sbBackZoomChange(); });
     connect(slide_, &QScrollBar::valueChanged, this, [this] { sbBackAnimChange(); });
+    context.events.OnImageLoaded(this, "Backgrounds", [this] { FillBackgroundList(); });
 }
 
 void BackgroundPage::FillBackgroundList() {

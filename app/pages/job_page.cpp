@@ -72,10 +72,11 @@ JobPage::JobPage(AppContext& context, QWidget* parent)
     LayOutBrowsePage(this, list_, info_, BuildAdvanced());
     connect(list_, &FilterList::rebuildRequested, this, &JobPage::FilterJobClick);
     connect(list_, &FilterList::recordChosen, this, &JobPage::lbJobClick);
+    context.events.OnImageLoaded(this, "Jobs", [this] { FilterJobClick(); });
 }
 
 QWidget* JobPage::BuildAdvanced() {
-    auto* panel = MakeAdvancedPanel(this);
+    auto* panel = MakeAdvancedPanel(this, context_);
     auto* outer = new QVBoxLayout(panel);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(panel);

@@ -62,6 +62,7 @@ MonsterPage::MonsterPage(AppContext& context, QWidget* parent)
     connect(list_, &FilterList::recordChosen, this, &MonsterPage::lbMobClick);
     connect(splitter_, &QSplitter::splitterMoved, this, &MonsterPage::SplitterMoved);
     connect(sprite_, &MonsterSpriteWidget::sbMobZoomChange, this, &MonsterPage::sbMobZoomChange);
+    context.events.OnImageLoaded(this, "Monsters", [this] { FillMonsterList(); });
 }
 
 QToolButton* MonsterPage::MakeToggle(const QString& objectName, const QString& caption,

@@ -1,15 +1,24 @@
 #include "app/pages/page_parts.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 
 #include "app/main_window.h"
 
 namespace ts::app {
 
-QWidget* MakeAdvancedPanel(QWidget* page) {
+QWidget* MakeAdvancedPanel(QWidget* page, AppContext& context) {
     auto* panel = new QWidget(page);
     panel->setObjectName(kAdvancedPanel);
+    QObject::connect(&context.events, &AppEvents::advancedShown, panel, &QWidget::setVisible);
     return panel;
+}
+
+void FollowAdvancedClicks(QAbstractButton* button, AppContext& context) {
+    QObject::connect(&context.events, &AppEvents::advancedToggled, button, [button](bool wide) {
+        button->setText(wide ? "<" : ">");
+        button->setChecked(wide);
+    });
 }
 
 void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidget* advanced) {

@@ -1,0 +1,189 @@
+// The window on a real X server with a window manager: resizes are asynchronous there, and what
+// does not fit is really cut off.
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "tests/gui/gui_test.h"
+
+namespace ts::gui {
+
+namespace {
+
+constexpr int kSettle = 5000; // ms a window manager may take to apply a size
+
+// The "Show/Hide Advanced" buttons and their pages.
+const char* const kAdvancedButtons[] = {"bAdvanced",    "bAdvancedA",   "SpeedButton12",
+                                        "SpeedButton6", "SpeedButton8", "SpeedButton10"};
+
+QWidget* PageOf(const app::TfmMain& m, QWidget* w) {
+    for (int i = 0; i < m.Pages()->count(); ++i)
+        if (m.Pages()->widget(i)->isAncestorOf(w)) return m.Pages()->widget(i);
+    return nullptr;
+}
+
+bool PanelsShown(const app::TfmMain& m) {
+    for (const auto* panel : m.findChildren<QWidget*>(app::kAdvancedPanel))
+        if (panel->isVisible()) return true;
+    return false;
+}
+
+void ShowSettled(app::TfmMain& m) {
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QTRY_COMPARE_WITH_TIMEOUT(m.size(), m.Sizes().initial, kSettle);
+}
+
+QString Describe(const QWidget* w) {
+    return QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
+}
+
+// Parts of a list, memo or scroll bar that Qt lays out itself.
+bool Internal(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QPlainTextEdit*>(p))
+            return true;
+    return false;
+}
+
+// Every shown widget of root that the window or one of its parents cuts off, with the part
+// that shows.
+QStringList CutOff(const QWidget* window, const QWidget* root) {
+    QStringList cut;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible() || Internal(w) || w->width() <= 0 || w->height() <= 0) continue;
+        const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+        QRect shown = whole;
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        shown &= window->rect();
+        const QSize least = w->minimumSizeHint();
+        if (shown != whole || (least.isValid() && (w->width() < least.width() ||
+                                                   w->height() < least.height())))
+            cut << QString("%1: %2,%3 %4x%5 shows %6x%7, needs %8x%9")
+                       .arg(Describe(w))
+                       .arg(whole.x())
+                       .arg(whole.y())
+                       .arg(whole.width())
+                       .arg(whole.height())
+                       .arg(shown.width())
+                       .arg(shown.height())
+                       .arg(least.width())
+                       .arg(least.height());
+    }
+    return cut;
+}
+
+// A memo whose lines are cut at its right edge, or a check list whose items are.
+QStringList TextCutOff(const QWidget* root) {
+    QStringList cut;
+    for (const auto* memo : root->findChildren<QPlainTextEdit*>())
+        if (memo->isVisible() && memo->horizontalScrollBar()->maximum() > 0)
+            cut << Describe(memo) + " scrolls sideways";
+    for (const auto* list : root->findChildren<QListWidget*>()) {
+        if (!list->isVisible() || !list->objectName().startsWith("clb")) continue;
+        for (int i = 0; i < list->count(); ++i)
+            if (!list->viewport()->rect().contains(list->visualItemRect(list->item(i)))) {
+                cut << Describe(list) + " cuts " + list->item(i)->text();
+                break;
+            }
+    }
+    return cut;
+}
+
+// Saves a picture of the window when TS_SCREENSHOTS names a folder.
+void Screenshot(app::TfmMain& m, const QString& name) {
+    const QString dir = qEnvironmentVariable("TS_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    m.grab().save(dir + "/" + name + ".png");
+}
+
+// Shows the first entry of every browsing list, so memos and pictures hold content.
+void ChooseFirstRecords(app::TfmMain& m) {
+    for (const char* name : {"lbWeapon", "lbArmor", "lbItem", "lbMob", "lbMagic", "lbAbility",
+                             "lbJob", "lbBattles", "lbBackground"}) {
+        auto* list = m.findChild<QListWidget*>(name);
+        QVERIFY2(list, name);
+        list->setCurrentRow(std::min(list->count() - 1, 1));
+    }
+}
+
+} // namespace
+
+class WindowGeometryTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void probe() {
+        Window w;
+        auto& m = *w.main;
+        m.LoadROM(SampleImage("sample.gba"));
+        qDebug() << "font" << QFontMetrics(m.font()).height() << QFontMetrics(m.font()).averageCharWidth() << m.font();
+        for (int i = 0; i < m.Pages()->count(); ++i) {
+            auto* p = m.Pages()->widget(i);
+            qDebug() << m.Pages()->tabText(i) << p->minimumSizeHint() << p->sizeHint();
+            for (auto* c : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) qDebug() << "   " << c << c->minimumSizeHint() << c->sizeHint();
+        }
+        qDebug() << "window" << m.minimumSizeHint() << m.sizeHint();
+    }
+    void oneClickNarrowsOrWidens() {
+        Window w;
+        auto& m = *w.main;
+        ShowSettled(m);
+        QVERIFY(PanelsShown(m));
+        bool wide = true;
+        for (int round = 0; round < 2; ++round)
+            for (const char* name : kAdvancedButtons) {
+                auto* button = m.findChild<QToolButton*>(name);
+                m.Pages()->setCurrentWidget(PageOf(m, button));
+                QTest::mouseClick(button, Qt::LeftButton);
+                wide = !wide;
+                const int expected = wide ? m.Sizes().wide : m.Sizes().narrow;
+                QTRY_COMPARE_WITH_TIMEOUT(m.width(), expected, kSettle);
+                QTest::qWait(100); // a late resize of the window manager would show here
+                QCOMPARE(m.width(), expected);
+                QCOMPARE(PanelsShown(m), wide);
+                QCOMPARE(m.findChild<QToolButton*>("bAdvanced")->text(),
+                         QString(wide ? "<" : ">"));
+            }
+    }
+
+    void everyPageFitsAtTheDefaultSize() {
+        Window w;
+        auto& m = *w.main;
+        for (const char* image : {"sample.smc", "sample.gba"}) {
+            m.LoadROM(SampleImage(image));
+            ShowSettled(m);
+            ChooseFirstRecords(m);
+            auto* tabs = m.Pages();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                auto* inner = tabs->widget(i)->findChild<QTabWidget*>();
+                for (int k = 0; k < (inner ? inner->count() : 1); ++k) {
+                    if (inner) inner->setCurrentIndex(k);
+                    QApplication::processEvents();
+                    const QString page =
+                        tabs->tabText(i) + (inner ? "-" + inner->tabText(k) : QString());
+                    Screenshot(m, QString(image).replace('.', '-') + "-" + page);
+                    const auto cut = CutOff(&m, tabs->widget(i)) + TextCutOff(tabs->widget(i));
+                    QVERIFY2(cut.isEmpty(), qPrintable(page + ": " + cut.join("; ")));
+                }
+            }
+            QVERIFY(CutOff(&m, tabs->tabBar()).isEmpty());
+        }
+    }
+};
+
+TS_GUI_TEST(WindowGeometryTest);
+
+} // namespace ts::gui
+
+#include "window_geometry_test.moc"
