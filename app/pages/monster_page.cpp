@@ -121,7 +121,8 @@ QWidget* MonsterPage::BuildPanelAI() {
     column->setContentsMargins(0, 0, 0, 0);
 
     auto* top = new QWidget(panelAI_);
-    top->setFixedHeight(kSpriteAreaHeight);
+    sprite_ = new MonsterSpriteWidget(rows_, top);
+    top->setFixedHeight(std::max(kSpriteAreaHeight, sprite_->minimumSizeHint().height()));
     auto* stack = new QGridLayout(top);
     stack->setContentsMargins(0, 0, 0, 0);
     // No layout: a picture larger than its box is centred and cut, never widens the page.
@@ -131,7 +132,6 @@ QWidget* MonsterPage::BuildPanelAI() {
     imageBox_->installEventFilter(this);
     image_ = new CanvasView("Image", imageBox_);
     image_->setFixedSize(0, 0);
-    sprite_ = new MonsterSpriteWidget(rows_, top);
     stack->addWidget(imageBox_, 0, 0, Qt::AlignTop);
     stack->addWidget(sprite_, 0, 0);
     sprite_->raise();

@@ -1,5 +1,7 @@
 #include "app/pages/page_parts.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QHBoxLayout>
 
@@ -24,7 +26,8 @@ void FollowAdvancedClicks(QAbstractButton* button, AppContext& context) {
 void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidget* advanced) {
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
-    list->setFixedWidth(200);
+    // The design's 200 pixels, or what the rows of filter buttons need.
+    list->setFixedWidth(std::max(200, list->minimumSizeHint().width()));
     memo->setMinimumWidth(300);
     layout->addWidget(list);
     layout->addWidget(memo, 1);

@@ -7,7 +7,7 @@
 namespace ts::app {
 
 namespace {
-constexpr int kButtonsPerRow = 9;
+constexpr int kButtonsPerRow = 7;
 constexpr int kButtonSize = 22;
 } // namespace
 
@@ -67,7 +67,7 @@ QToolButton* FilterList::MakeButton(const QString& objectName, const QString& ca
     b->setObjectName(objectName);
     b->setText(caption);
     b->setToolTip(hint);
-    b->setMinimumSize(kButtonSize, kButtonSize);
+    b->setMinimumHeight(kButtonSize); // as wide as the caption needs
     b->setAutoRaise(false);
     buttons_->addWidget(b, nextColumn_ / kButtonsPerRow, nextColumn_ % kButtonsPerRow);
     ++nextColumn_;

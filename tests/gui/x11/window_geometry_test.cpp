@@ -2,7 +2,10 @@
 // does not fit is really cut off.
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -46,10 +49,11 @@ QString Describe(const QWidget* w) {
     return QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
 }
 
-// Parts of a list, memo or scroll bar that Qt lays out itself.
+// Parts of a list, memo or spin box that Qt lays out itself.
 bool Internal(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QPlainTextEdit*>(p))
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QPlainTextEdit*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p))
             return true;
     return false;
 }
@@ -65,7 +69,11 @@ QStringList CutOff(const QWidget* window, const QWidget* root) {
         for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
             shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
         shown &= window->rect();
-        const QSize least = w->minimumSizeHint();
+        // A caption narrower or lower than its text is cut as well.
+        const bool captioned = qobject_cast<const QLabel*>(w) ||
+                               qobject_cast<const QAbstractButton*>(w) ||
+                               qobject_cast<const QGroupBox*>(w);
+        const QSize least = captioned ? w->minimumSizeHint() : QSize();
         if (shown != whole || (least.isValid() && (w->width() < least.width() ||
                                                    w->height() < least.height())))
             cut << QString("%1: %2,%3 %4x%5 shows %6x%7, needs %8x%9")
@@ -91,7 +99,9 @@ QStringList TextCutOff(const QWidget* root) {
     for (const auto* list : root->findChildren<QListWidget*>()) {
         if (!list->isVisible() || !list->objectName().startsWith("clb")) continue;
         for (int i = 0; i < list->count(); ++i)
-            if (!list->viewport()->rect().contains(list->visualItemRect(list->item(i)))) {
+            if (const QRect r = list->visualItemRect(list->item(i));
+                !list->viewport()->rect().contains(r) ||
+                r.width() < list->sizeHintForIndex(list->model()->index(i, 0)).width()) {
                 cut << Describe(list) + " cuts " + list->item(i)->text();
                 break;
             }
@@ -169,7 +179,7 @@ class WindowGeometryTest : public QObject {
                 auto* inner = tabs->widget(i)->findChild<QTabWidget*>();
                 for (int k = 0; k < (inner ? inner->count() : 1); ++k) {
                     if (inner) inner->setCurrentIndex(k);
-                    QApplication::processEvents();
+                    QTest::qWait(50);
                     const QString page =
                         tabs->tabText(i) + (inner ? "-" + inner->tabText(k) : QString());
                     Screenshot(m, QString(image).replace('.', '-') + "-" + page);
