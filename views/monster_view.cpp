@@ -42,6 +42,10 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
     const auto& control = d.monsterControlTable[At(m)];
     const auto& items = d.monsterItemTable[At(m)];
     const auto action = [&](int a) { return TableEntry(d.actionNames, a); };
+    // The GBA loader does not read the control table; what it holds is not this image's.
+    const auto controlAction = [&](int k) {
+        return options.isGba ? std::string() : action(control[static_cast<std::size_t>(k)]);
+    };
     const auto item = [&](int i) { return TableEntry(d.itemNames, i); };
     const int release = d.monsterReleaseTable[At(m)];
     enum { stealRare, stealCommon, dropRare, dropCommon };
@@ -69,8 +73,8 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
         Format("Special: %s> %s",
                {TableEntry(d.specialAttackNames, special[1]), AttackEffectsText(special[0])}),
         Format("Release: (%.2x) %s", {release, action(release)}),
-        Format("Manip.:  %-15s %-15s", {action(control[0]), action(control[2])}),
-        Format("         %-15s %-15s", {action(control[1]), action(control[3])}),
+        Format("Manip.:  %-15s %-15s", {controlAction(0), controlAction(2)}),
+        Format("         %-15s %-15s", {controlAction(1), controlAction(3)}),
         "",
         Format(
             "Drop (common/rare): (%.2x)%s / (%.2x)%s",
