@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
+#include "app/widgets/canvas_view.h"
 #include "tests/gui/gui_test.h"
 
 namespace ts::gui {
@@ -58,12 +60,19 @@ bool Internal(const QWidget* w) {
     return false;
 }
 
+// A picture in a scroll area of its own scrolls when it is larger than its view.
+bool ScrolledPicture(const QWidget* w) {
+    const auto* area = qobject_cast<const QScrollArea*>(
+        w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+    return qobject_cast<const app::CanvasView*>(w) && area && area->widget() == w;
+}
+
 // Every shown widget of root that the window or one of its parents cuts off, with the part
 // that shows.
 QStringList CutOff(const QWidget* window, const QWidget* root) {
     QStringList cut;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisible() || Internal(w) || w->width() <= 0 || w->height() <= 0) continue;
+        if (!w->isVisible() || Internal(w) || ScrolledPicture(w) || w->width() <= 0 || w->height() <= 0) continue;
         const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
         QRect shown = whole;
         for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
@@ -132,18 +141,6 @@ void ChooseFirstRecords(app::TfmMain& m) {
 class WindowGeometryTest : public QObject {
     Q_OBJECT
   private slots:
-    void probe() {
-        Window w;
-        auto& m = *w.main;
-        m.LoadROM(SampleImage("sample.gba"));
-        qDebug() << "font" << QFontMetrics(m.font()).height() << QFontMetrics(m.font()).averageCharWidth() << m.font();
-        for (int i = 0; i < m.Pages()->count(); ++i) {
-            auto* p = m.Pages()->widget(i);
-            qDebug() << m.Pages()->tabText(i) << p->minimumSizeHint() << p->sizeHint();
-            for (auto* c : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) qDebug() << "   " << c << c->minimumSizeHint() << c->sizeHint();
-        }
-        qDebug() << "window" << m.minimumSizeHint() << m.sizeHint();
-    }
     void oneClickNarrowsOrWidens() {
         Window w;
         auto& m = *w.main;
@@ -179,15 +176,29 @@ class WindowGeometryTest : public QObject {
                 auto* inner = tabs->widget(i)->findChild<QTabWidget*>();
                 for (int k = 0; k < (inner ? inner->count() : 1); ++k) {
                     if (inner) inner->setCurrentIndex(k);
-                    QTest::qWait(50);
                     const QString page =
                         tabs->tabText(i) + (inner ? "-" + inner->tabText(k) : QString());
+                    // The page may still be taking its size from texts set while it was hidden.
+                    const auto cut = [&] {
+                        return CutOff(&m, tabs->widget(i)) + TextCutOff(tabs->widget(i));
+                    };
+                    QTRY_VERIFY2_WITH_TIMEOUT(cut().isEmpty(),
+                                              qPrintable(page + ": " + cut().join("; ")), kSettle);
                     Screenshot(m, QString(image).replace('.', '-') + "-" + page);
-                    const auto cut = CutOff(&m, tabs->widget(i)) + TextCutOff(tabs->widget(i));
-                    QVERIFY2(cut.isEmpty(), qPrintable(page + ": " + cut.join("; ")));
                 }
             }
             QVERIFY(CutOff(&m, tabs->tabBar()).isEmpty());
+            // A large monster sprite scrolls beside its controls, never over them.
+            auto* monsters = m.findChild<QWidget*>("tsMonsters");
+            tabs->setCurrentWidget(monsters);
+            for (const int zoom : {5, 10}) {
+                m.findChild<QScrollBar*>("sbMobZoom")->setValue(zoom);
+                QTRY_VERIFY2_WITH_TIMEOUT(CutOff(&m, monsters).isEmpty(),
+                                          qPrintable(CutOff(&m, monsters).join("; ")), kSettle);
+                Screenshot(m, QString(image).replace('.', '-') + "-Monsters-zoom" +
+                                  QString::number(zoom));
+            }
+            m.findChild<QScrollBar*>("sbMobZoom")->setValue(2);
         }
     }
 };
