@@ -4,8 +4,7 @@
 
 namespace ts::app {
 
-void AppEvents::OnImageLoaded(QObject* receiver, const QString& name,
-                              std::function<void()> step) {
+void AppEvents::OnImageLoaded(QObject* receiver, const QString& name, std::function<void()> step) {
     connect(this, &AppEvents::imageLoaded, receiver, [this, name, step = std::move(step)] {
         try {
             step();

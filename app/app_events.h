@@ -20,10 +20,10 @@ class AppEvents : public QObject {
     std::function<void(const QString&)> report;
 
   signals:
-    void imageLoaded();             // an image was loaded: every page shows it
+    void imageLoaded();              // an image was loaded: every page shows it
     void advancedClicked();          // a "Show/Hide Advanced" button was clicked
     void advancedToggled(bool wide); // that click widens (true) or narrows the window
-    void advancedShown(bool shown); // the advanced panels are shown (wide) or hidden (narrow)
+    void advancedShown(bool shown);  // the advanced panels are shown (wide) or hidden (narrow)
 };
 
 // A browsing list as it stands, for the pages that export it.

@@ -24,7 +24,7 @@ inline constexpr int kZones = 4;
 std::string WorldPicturePath(std::string_view dataDir, int world);
 
 struct WorldMapImage {
-    Canvas picture;   // kMapSide x kMapSide
+    Canvas picture; // kMapSide x kMapSide
     // When the picture could not be read: which file is missing and the folder it is looked for
     // in, in plain words; else empty.
     std::string note;

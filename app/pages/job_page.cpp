@@ -1,9 +1,9 @@
 #include "app/pages/job_page.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
 

@@ -157,8 +157,7 @@ void MonsterPage::MeasureWidths() {
 
 MonsterPageOptions MonsterPage::Options() const {
     MonsterPageOptions o;
-    o.info = {showHexInfo_->isChecked(), showDecInfo_->isChecked(), mobInfoWidth_,
-              context_.isGBA};
+    o.info = {showHexInfo_->isChecked(), showDecInfo_->isChecked(), mobInfoWidth_, context_.isGBA};
     o.ai = {showHex_->isChecked(), showDec_->isChecked(), showDetailed_->isChecked(), aiInfoWidth_};
     o.sprite = sprite_->Options();
     o.isGba = context_.isGBA;

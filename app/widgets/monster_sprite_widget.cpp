@@ -54,9 +54,8 @@ MonsterSpriteWidget::MonsterSpriteWidget(const SpritePaletteRows& rows, QWidget*
     // Rows and the column grow with the font.
     const QFontMetrics metrics(font());
     const int row = std::max(kRowHeight, metrics.height() + 1);
-    const int column =
-        std::max({kColumnWidth, metrics.horizontalAdvance("TileOffset: 0000000") + 4,
-                  transparent_->sizeHint().width()});
+    const int column = std::max({kColumnWidth, metrics.horizontalAdvance("TileOffset: 0000000") + 4,
+                                 transparent_->sizeHint().width()});
     int y = kLabelsTop;
     for (const char* name : kFieldLabels) {
         auto* l = new QLabel("...", controls_);

@@ -44,8 +44,8 @@ class ApplyViewTest : public QObject {
                 check(page("tsMagic"), MagicView(d, r), r);
                 check(page("tsJob"), JobView(d, r % 26).page, r);
                 check(page("tsText"), ShowGbaText(d.gbaTextBank, r + 4), r);
-                check(page("tsBackgrounds"), lbBackgroundClick(d, r % 34, *buffers, m.IsGBA()).labels,
-                      r);
+                check(page("tsBackgrounds"),
+                      lbBackgroundClick(d, r % 34, *buffers, m.IsGBA()).labels, r);
                 check(page("pMobImage"),
                       m.IsGBA() ? ShowMonsterSpriteGBA(d, r, {}, *buffers, rows).labels
                                 : ShowMonsterSpriteSNES(d, r, {}, *buffers, rows).labels,

@@ -38,10 +38,9 @@ class RefreshTest : public QObject {
         for (const char* name : lists) {
             auto* list = m.findChild<QListWidget*>(name);
             QVERIFY2(list, name);
-            QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &m,
-                             [&filled, name] {
-                                 if (filled.isEmpty() || filled.back() != name) filled << name;
-                             });
+            QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &m, [&filled, name] {
+                if (filled.isEmpty() || filled.back() != name) filled << name;
+            });
         }
         m.LoadROM(SampleImage("sample.smc"));
         QStringList expected;

@@ -72,7 +72,9 @@ bool ScrolledPicture(const QWidget* w) {
 QStringList CutOff(const QWidget* window, const QWidget* root) {
     QStringList cut;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisible() || Internal(w) || ScrolledPicture(w) || w->width() <= 0 || w->height() <= 0) continue;
+        if (!w->isVisible() || Internal(w) || ScrolledPicture(w) || w->width() <= 0 ||
+            w->height() <= 0)
+            continue;
         const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
         QRect shown = whole;
         for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
@@ -83,8 +85,8 @@ QStringList CutOff(const QWidget* window, const QWidget* root) {
                                qobject_cast<const QAbstractButton*>(w) ||
                                qobject_cast<const QGroupBox*>(w);
         const QSize least = captioned ? w->minimumSizeHint() : QSize();
-        if (shown != whole || (least.isValid() && (w->width() < least.width() ||
-                                                   w->height() < least.height())))
+        if (shown != whole ||
+            (least.isValid() && (w->width() < least.width() || w->height() < least.height())))
             cut << QString("%1: %2,%3 %4x%5 shows %6x%7, needs %8x%9")
                        .arg(Describe(w))
                        .arg(whole.x())
@@ -158,8 +160,7 @@ class WindowGeometryTest : public QObject {
                 QTest::qWait(100); // a late resize of the window manager would show here
                 QCOMPARE(m.width(), expected);
                 QCOMPARE(PanelsShown(m), wide);
-                QCOMPARE(m.findChild<QToolButton*>("bAdvanced")->text(),
-                         QString(wide ? "<" : ">"));
+                QCOMPARE(m.findChild<QToolButton*>("bAdvanced")->text(), QString(wide ? "<" : ">"));
             }
     }
 

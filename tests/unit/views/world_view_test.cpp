@@ -94,8 +94,9 @@ TEST_F(WorldFolder, PictureScaledIntoTheSquareWithOrWithoutGrid) {
 TEST_F(WorldFolder, MissingPictureGivesAnEmptySquareAndANote) {
     for (const bool grid : {false, true}) {
         const auto m = UpdateMapImage(dir_.string(), 2, grid);
-        EXPECT_EQ(m.note, "World map picture missing: put Quorandel World3.png in the data folder " +
-                              dir_.string());
+        EXPECT_EQ(m.note,
+                  "World map picture missing: put Quorandel World3.png in the data folder " +
+                      dir_.string());
         ASSERT_EQ(m.picture.width(), 400);
         EXPECT_EQ(m.picture.at(10, 10), kWhite);
         EXPECT_EQ(m.picture.at(100, 10), grid ? kBlack : kWhite);
