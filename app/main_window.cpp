@@ -143,14 +143,19 @@ void TfmMain::bAdvancedClick() {
     const bool widen = width() < sizes_.showBelow;
     emit context_.events.advancedToggled(widen);
     ShowAdvancedPanels(widen);
+    clickedWide_ = widen;
     resize(widen ? sizes_.wide : sizes_.narrow, height());
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // A window the user drags across the threshold shows or hides the panels; the click's own
-    // resize arrives with the panels already as it wants them.
+    // A window the user drags across the threshold shows or hides the panels. A click has set
+    // them already: sizes that arrive before its own (the old width) change nothing.
     const bool show = width() >= sizes_.showBelow;
+    if (clickedWide_) {
+        if (*clickedWide_ == show) clickedWide_.reset();
+        return;
+    }
     if (show != panelsShown_) ShowAdvancedPanels(show);
 }
 

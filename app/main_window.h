@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 #include <QTabWidget>
@@ -57,6 +58,8 @@ class TfmMain : public QMainWindow {
     QTabWidget* pages_;
     WindowSizes sizes_{};
     bool panelsShown_ = true;
+    // Set by a click until the window manager has applied its width (resizes arrive later).
+    std::optional<bool> clickedWide_;
 };
 
 } // namespace ts::app

@@ -103,6 +103,14 @@ class MainWindowTest : public QObject {
         QCOMPARE(advanced->text(), QString("<"));
         QVERIFY(advancedA->isChecked());
         QVERIFY(m.findChild<QWidget*>("lAttack")->isVisible());
+        // A narrow window dragged wide shows the panels; the next click narrows it.
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        QCOMPARE(m.width(), m.Sizes().narrow);
+        m.resize(m.Sizes().showBelow, m.height());
+        QVERIFY(m.findChild<QWidget*>("lAttack")->isVisible());
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        QCOMPARE(m.width(), m.Sizes().narrow);
+        QVERIFY(!m.findChild<QWidget*>("lAttack")->isVisible());
     }
 };
 
