@@ -1,7 +1,7 @@
 # Tablescope: `make run` opens the viewer, `make test` runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan test test-default test-asan run bench fuzz package install clean
+.PHONY: all deps build build-asan test test-default test-asan test-x11 run bench fuzz package install clean
 
 all: build
 
@@ -23,6 +23,10 @@ test-default: build
 	ctest --preset default -j $(JOBS)
 
 test: test-asan test-default
+
+# Only the window under a real X server (Xvfb and openbox); `make test` runs it as well.
+test-x11: build
+	ctest --preset default -L gui-x11
 
 run: build
 	./build/default/tools/make-samples build/default

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include <QAbstractButton>
 #include <QString>
 
+#include "app/app_events.h"
 #include "gfx/tiles.h"
 #include "rom/game_data.h"
 
@@ -22,9 +22,10 @@ struct AppContext {
     std::string dataDir;     // pictures and music beside the program
     PictureBuffers pictures; // shared by the picture views, as in the game's own viewer
 
-    std::function<void()> openRom;                       // bOpenROMClick
-    std::function<void(QAbstractButton*)> advancedClick; // bAdvancedClick
-    std::function<void(const QString&)> message;         // a message box (tests capture it)
+    AppEvents events;
+
+    std::function<void()> openRom;               // bOpenROMClick
+    std::function<void(const QString&)> message; // a message box (tests capture it)
 };
 
 // The folder pictures and music are read from: TABLESCOPE_DATA_DIR when set, else the first of

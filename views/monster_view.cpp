@@ -52,6 +52,10 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
                                                   MonsterField<"control_2">(control, kControlAt),
                                                   MonsterField<"control_3">(control, kControlAt),
                                                   MonsterField<"control_4">(control, kControlAt)};
+    // The GBA loader does not read the control table; what it holds is not this image's.
+    const auto controlAction = [&](int k) {
+        return options.isGba ? std::string() : action(controls[static_cast<std::size_t>(k)]);
+    };
     const auto item = [&](int i) { return TableEntry(d.itemNames, i); };
     const int release = d.monsterReleaseTable[At(m)];
     enum { stealRare, stealCommon, dropRare, dropCommon };
@@ -81,8 +85,8 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
         Format("Special: %s> %s",
                {TableEntry(d.specialAttackNames, special), AttackEffectsText(effects)}),
         Format("Release: (%.2x) %s", {release, action(release)}),
-        Format("Manip.:  %-15s %-15s", {action(controls[0]), action(controls[2])}),
-        Format("         %-15s %-15s", {action(controls[1]), action(controls[3])}),
+        Format("Manip.:  %-15s %-15s", {controlAction(0), controlAction(2)}),
+        Format("         %-15s %-15s", {controlAction(1), controlAction(3)}),
         "",
         Format(
             "Drop (common/rare): (%.2x)%s / (%.2x)%s",

@@ -42,13 +42,18 @@ std::string WorldPicturePath(std::string_view dataDir, int world) {
     return path + Format("Quorandel World%d.png", {world + 1});
 }
 
+std::string MissingWorldPictureNote(std::string_view dataDir, int world) {
+    return Format("World map picture missing: put Quorandel World%d.png in the data folder %s",
+                  {world + 1, dataDir.empty() ? std::string(".") : std::string(dataDir)});
+}
+
 WorldMapImage UpdateMapImage(std::string_view dataDir, int world, bool grid) {
     WorldMapImage out{Canvas(kMapSide, kMapSide, kWhite), {}};
     const std::string path = WorldPicturePath(dataDir, world);
     if (const auto picture = ReadPng(path))
         BlendPicture(out.picture, Scaled(*picture, kMapSide), 0, 0);
     else
-        out.note = NotFoundMessage(path);
+        out.note = MissingWorldPictureNote(dataDir, world);
     if (grid) {
         for (int i = 1; i < kMapAreas; ++i) {
             const int at = i * kMapSide / kMapAreas;

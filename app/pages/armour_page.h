@@ -22,6 +22,9 @@ class ArmourPage : public QWidget {
     void MenuArmorTypeClick(QAction* item);
     void lbArmorClick(int index);
 
+    // The list as it stands, for the export.
+    const ListProvider& List() const { return *list_; }
+
   private:
     QWidget* BuildAdvanced();
 

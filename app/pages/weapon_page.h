@@ -17,6 +17,9 @@ class WeaponPage : public QWidget {
     void FilterWeaponClick();
     void lbWeaponClick(int index);
 
+    // The list as it stands, for the export.
+    const ListProvider& List() const { return *list_; }
+
   private:
     QWidget* BuildAdvanced();
 
