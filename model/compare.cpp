@@ -1,0 +1,393 @@
+#include "model/compare.h"
+
+#include <algorithm>
+#include <span>
+
+#include "model/regions.h"
+#include "rom/format.h"
+
+namespace ts {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+// The bytes a field owns in the record (to the end for size 0), clipped to the record.
+Bytes FieldBytes(const Field& f, Bytes record) {
+    const auto at =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(f.offset, 0)), record.size());
+    const auto rest = record.size() - at;
+    const auto n =
+        f.size <= 0 ? rest : std::min<std::size_t>(rest, static_cast<std::size_t>(f.size));
+    return record.subspan(at, n);
+}
+
+bool SameValue(const Field& fa, Bytes ra, const Field& fb, Bytes rb) {
+    if (fa.read == FieldRead::Text || fa.read == FieldRead::Script) {
+        const auto x = FieldBytes(fa, ra), y = FieldBytes(fb, rb);
+        return std::ranges::equal(x, y);
+    }
+    return FieldNumber(fa, ra) == FieldNumber(fb, rb);
+}
+
+std::string Hex(Bytes bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(2 * bytes.size());
+    for (auto b : bytes) out += kDigits[b >> 4], out += kDigits[b & 15];
+    return out;
+}
+
+std::string Printed(const Field& f, const FieldValue& v, Bytes record) {
+    switch (f.read) {
+    case FieldRead::Reference:
+        if (!v.reference) return Format("%d", {v.number});
+        return v.reference->name.empty()
+                   ? Format("%s %d", {KindWord(v.reference->kind), v.reference->index})
+                   : Format("%s %d %s",
+                            {KindWord(v.reference->kind), v.reference->index, v.reference->name});
+    case FieldRead::Script:
+        return Hex(FieldBytes(f, record));
+    default:
+        return v.text;
+    }
+}
+
+// Treasures carry their map's name: a renamed map is a map change, not one per treasure.
+bool ComparesNames(Kind kind) {
+    return kind != Kind::Treasure;
+}
+
+struct Record {
+    std::vector<std::uint8_t> bytes;
+    std::string name;
+};
+
+Record ReadRecord(const CompareSide& s, Kind kind, int index) {
+    return {RecordBytes(*s.data, kind, index, s.gba),
+            ComparesNames(kind) ? RecordName(*s.data, kind, index) : std::string()};
+}
+
+FieldChange Change(Kind kind, int index, ChangeWhat what, std::string_view field) {
+    FieldChange c;
+    c.kind = kind, c.index = index, c.what = what, c.field = field;
+    return c;
+}
+
+FieldChange OnlyIn(const CompareSide& side, Kind kind, int index, bool inA) {
+    auto c = Change(kind, index, inA ? ChangeWhat::OnlyInA : ChangeWhat::OnlyInB,
+                    inA ? "(only in A)" : "(only in B)");
+    const auto name = RecordName(*side.data, kind, index);
+    (inA ? c.a : c.b) = name;
+    (inA ? c.jsonA : c.jsonB) = ValidUtf8(name);
+    return c;
+}
+
+void AddFieldChange(std::vector<FieldChange>& out, Kind kind, int index, std::string_view name,
+                    const CompareSide& a, const Field* fa, Bytes ra, const CompareSide& b,
+                    const Field* fb, Bytes rb) {
+    auto c = Change(kind, index, ChangeWhat::Field, name);
+    if (fa) {
+        const auto v = ReadField(*a.data, *fa, ra);
+        c.a = Printed(*fa, v, ra);
+        c.jsonA = FieldJson(v, *fa);
+    }
+    if (fb) {
+        const auto v = ReadField(*b.data, *fb, rb);
+        c.b = Printed(*fb, v, rb);
+        c.jsonB = FieldJson(v, *fb);
+    }
+    out.push_back(std::move(c));
+}
+
+void CompareFields(const CompareSide& a, const Record& ra, const CompareSide& b, const Record& rb,
+                   Kind kind, int index, std::vector<FieldChange>& out) {
+    const auto fieldsA = Fields(kind, a.gba), fieldsB = Fields(kind, b.gba);
+    const bool sameTable = fieldsA.data() == fieldsB.data() && fieldsA.size() == fieldsB.size();
+    if (sameTable && ra.bytes == rb.bytes) return;
+    for (std::size_t k = 0; k < fieldsA.size(); ++k) {
+        const Field& fa = fieldsA[k];
+        const Field* fb = sameTable ? &fieldsB[k] : FindField(kind, b.gba, fa.name);
+        if (fb && fb->read == fa.read && SameValue(fa, ra.bytes, *fb, rb.bytes)) continue;
+        AddFieldChange(out, kind, index, fa.name, a, &fa, ra.bytes, b, fb, rb.bytes);
+    }
+    if (sameTable) return;
+    for (const Field& fb : fieldsB)
+        if (!FindField(kind, a.gba, fb.name))
+            AddFieldChange(out, kind, index, fb.name, a, nullptr, ra.bytes, b, &fb, rb.bytes);
+}
+
+// Half-open byte ranges of the image (after the copier header).
+using Ranges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+Ranges Merged(Ranges r) {
+    std::ranges::sort(r);
+    Ranges out;
+    for (const auto& [s, e] : r) {
+        if (s >= e) continue;
+        if (!out.empty() && s <= out.back().second)
+            out.back().second = std::max(out.back().second, e);
+        else
+            out.emplace_back(s, e);
+    }
+    return out;
+}
+
+const Region* FindRegion(std::span<const Region> regions, std::string_view name) {
+    for (const auto& r : regions)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+// Image bytes that some record field of either image is read from.
+Ranges CoveredRanges(const CompareSide& a, const CompareSide& b, std::span<const Region> regions) {
+    Ranges out;
+    for (const auto& c : RegionCovers(a.gba)) {
+        const Region* r = FindRegion(regions, c.region);
+        if (!r) continue;
+        if (c.stride == 0) {
+            out.emplace_back(r->offset, r->offset + r->length);
+            continue;
+        }
+        for (int i = 0; i < c.count; ++i) {
+            const int index = c.first + i;
+            if (!ValidRecord(*a.data, c.kind, index) && !ValidRecord(*b.data, c.kind, index))
+                continue;
+            const auto at = r->offset + c.start + static_cast<std::uint64_t>(c.stride) * i;
+            out.emplace_back(at, at + static_cast<std::uint64_t>(c.used));
+        }
+    }
+    return Merged(std::move(out));
+}
+
+std::vector<std::uint8_t> ReadRegion(const CompareSide& s, const Region& r, std::uint64_t length) {
+    std::vector<std::uint8_t> bytes(length, 0);
+    const auto base = s.gba ? 0 : static_cast<std::uint64_t>(std::max(s.header, 0));
+    s.image->readAt(base + r.offset, bytes);
+    return bytes;
+}
+
+// The loader's regions with the text bank's length as loaded (the longer of the two images).
+std::vector<Region> LoadedRegions(const CompareSide& a, const CompareSide& b) {
+    std::vector<Region> out(LoaderRegions(a.gba).begin(), LoaderRegions(a.gba).end());
+    for (auto& r : out)
+        if (r.length == 0)
+            r.length = std::max(a.data->gbaTextBank.size(), b.data->gbaTextBank.size());
+    return out;
+}
+
+} // namespace
+
+// Names come from fixed-width tables (SNES) or the text bank (GBA); a table of n records of
+// stride bytes covers the records the model reads. Regions without an entry (pictures, sprites,
+// palettes, tiles, vocabulary texts, messages) feed no record field.
+std::span<const RegionCover> RegionCovers(bool gba) {
+    using K = Kind;
+    constexpr auto Whole = [](std::string_view region, Kind kind) {
+        return RegionCover{region, kind, 0, 0, 0, 0, 0};
+    };
+    static constexpr RegionCover kSnes[] = {
+        {"item_names", K::Weapon, 0, 0, 128, 9, 9},
+        {"item_names", K::Armour, 1152, 0, 96, 9, 9},
+        {"item_names", K::Item, 2016, 0, 35, 9, 9},
+        {"weapon_table", K::Weapon, 0, 0, 127, 12, 12},
+        {"armour_table", K::Armour, 0, 0, 95, 12, 12},
+        {"action_names", K::Action, 0, 0, 87, 6, 6},
+        {"action_names_87", K::Action, 0, 87, 168, 12, 12},
+        {"monster_table", K::Monster, 0, 0, 368, 32, 32},
+        {"monster_names", K::Monster, 0, 0, 368, 10, 10},
+        {"monster_special_table", K::Monster, 0, 0, 368, 2, 2},
+        {"monster_release_table", K::Monster, 0, 0, 368, 1, 1},
+        {"monster_control_table", K::Monster, 0, 0, 367, 4, 4},
+        Whole("monster_ai_script_bank", K::Monster),
+        Whole("monster_ai_script_offsets", K::Monster),
+        {"monster_item_table", K::Monster, 0, 0, 368, 4, 4},
+        {"action_table", K::Action, 0, 0, 256, 8, 8},
+        {"action_names_256", K::Action, 0, 256, 97, 16, 16},
+        {"action_table_256", K::Action, 0, 256, 97, 8, 8},
+        {"action_names_433", K::Action, 0, 433, 97, 7, 7},
+        {"action_table_433", K::Action, 0, 433, 96, 8, 8},
+        {"ability_names", K::Ability, 0, 0, 97, 7, 7},
+        {"ability_names_128", K::Ability, 0, 128, 33, 24, 24},
+        {"ability_stat_bonus_table", K::Ability, 0, 0, 167, 4, 4},
+        {"ability_stat_bonus_table_128", K::Ability, 0, 128, 33, 4, 4},
+        {"ability_action_table", K::Ability, 0, 0, 167, 8, 8},
+        {"ability_delay_table", K::Ability, 0, 0, 96, 1, 1},
+        {"ability_innate_table", K::Ability, 0, 128, 33, 2, 2},
+        {"ability_equipment_table", K::Ability, 0, 128, 33, 4, 4},
+        {"job_names", K::Job, 0, 0, 22, 8, 8},
+        {"job_stat_table", K::Job, 0, 0, 22, 4, 4},
+        {"job_innate_table", K::Job, 0, 0, 22, 2, 2},
+        {"job_equipment_table", K::Job, 0, 0, 22, 4, 4},
+        {"job_ability_counts", K::Job, 0, 0, 22, 1, 1},
+        Whole("job_ability_lists", K::Job),
+        {"job_command_table", K::Job, 0, 0, 22, 4, 4},
+        {"battle_records", K::Battle, 0, 0, 512, 16, 16},
+        {"battle_positions", K::Battle, 0, 0, 512, 8, 8},
+        {"monster_group_table", K::MonsterGroup, 0, 0, 256, 8, 8},
+        {"world_encounter_table", K::WorldZone, 0, 0, 768, 2, 2},
+        Whole("treasure", K::Treasure),
+        Whole("monster_in_a_box_table", K::Treasure),
+        Whole("map_name_offsets", K::Map),
+        Whole("map_name_records", K::Map),
+        Whole("map_name_characters", K::Map),
+        {"dungeon_encounter_table", K::Dungeon, 0, 0, 512, 2, 2},
+        {"event_battle_table", K::Event, 0, 0, 96, 4, 4},
+        {"consumable_item_table", K::Item, 0, 0, 36, 8, 8},
+        {"prices", K::Weapon, 0, 0, 128, 2, 2},
+        {"prices", K::Armour, 256, 0, 96, 2, 2},
+        {"prices", K::Item, 448, 0, 32, 2, 2},
+        {"map_records", K::Map, 0, 0, 512, 26, 26},
+    };
+    static constexpr RegionCover kGba[] = {
+        {"weapon_table", K::Weapon, 0, 0, 128, 12, 12},
+        {"armour_table", K::Armour, 0, 0, 96, 12, 12},
+        Whole("text_bank_length", K::Weapon),
+        Whole("text_bank", K::Weapon),
+        {"monster_table", K::Monster, 0, 0, 281, 36, 33},
+        {"monster_table_281", K::Monster, 0, 281, 214, 36, 33},
+        {"monster_item_table", K::Monster, 0, 0, 281, 8, 8},
+        {"monster_item_table_281", K::Monster, 0, 281, 213, 8, 8},
+        {"monster_release_table", K::Monster, 0, 0, 281, 1, 1},
+        {"monster_release_table_281", K::Monster, 0, 281, 213, 1, 1},
+        {"monster_special_table", K::Monster, 0, 0, 281, 4, 2},
+        {"monster_special_table", K::Monster, 2048, 281, 214, 4, 2},
+        Whole("monster_ai_script_bank", K::Monster),
+        Whole("monster_ai_script_offsets", K::Monster),
+        {"action_table", K::Action, 0, 0, 256, 8, 8},
+        {"action_table_256", K::Action, 0, 256, 105, 8, 8},
+        {"action_table_256", K::Action, 856, 361, 72, 8, 8},
+        {"action_table_433", K::Action, 0, 433, 96, 8, 8},
+        {"ability_stat_bonus_table", K::Ability, 0, 0, 128, 4, 4},
+        {"ability_stat_bonus_table_128", K::Ability, 0, 128, 39, 4, 4},
+        {"ability_delay_table", K::Ability, 0, 0, 99, 1, 1},
+        {"ability_innate_table", K::Ability, 0, 128, 39, 2, 2},
+        {"ability_equipment_table", K::Ability, 0, 128, 39, 4, 4},
+        {"ability_action_table", K::Ability, 0, 0, 129, 8, 8},
+        {"job_stat_table", K::Job, 0, 0, 26, 4, 4},
+        {"job_innate_table", K::Job, 0, 0, 26, 2, 2},
+        {"job_equipment_table", K::Job, 0, 0, 26, 4, 4},
+        {"job_command_table", K::Job, 0, 0, 26, 4, 4},
+        {"job_ability_counts", K::Job, 0, 0, 26, 1, 1},
+        Whole("job_ability_lists", K::Job),
+        {"consumable_item_table", K::Item, 0, 0, 36, 8, 8},
+        {"battle_records", K::Battle, 0, 0, 639, 28, 28},
+        {"battle_positions", K::Battle, 0, 0, 639, 8, 8},
+        {"monster_group_table", K::MonsterGroup, 0, 0, 284, 8, 8},
+        {"world_encounter_table", K::WorldZone, 0, 0, 768, 2, 2},
+        Whole("treasure", K::Treasure),
+        Whole("monster_in_a_box_table", K::Treasure),
+        {"background_offsets", K::Background, 0, 0, 34, 12, 12},
+        {"prices", K::Weapon, 0, 0, 128, 12, 12},
+        {"prices", K::Armour, 1536, 0, 96, 12, 12},
+        {"prices", K::Item, 2688, 0, 36, 12, 12},
+    };
+    return gba ? std::span<const RegionCover>(kGba) : std::span<const RegionCover>(kSnes);
+}
+
+std::vector<FieldChange> CompareRecord(const CompareSide& a, const CompareSide& b, Kind kind,
+                                       int index) {
+    std::vector<FieldChange> out;
+    const bool inA = ValidRecord(*a.data, kind, index), inB = ValidRecord(*b.data, kind, index);
+    if (inA != inB) {
+        out.push_back(inA ? OnlyIn(a, kind, index, true) : OnlyIn(b, kind, index, false));
+        return out;
+    }
+    if (!inA) return out;
+    const Record ra = ReadRecord(a, kind, index), rb = ReadRecord(b, kind, index);
+    if (ra.name != rb.name) {
+        auto c = Change(kind, index, ChangeWhat::Field, "name");
+        c.a = ra.name, c.b = rb.name, c.jsonA = ValidUtf8(ra.name), c.jsonB = ValidUtf8(rb.name);
+        out.push_back(std::move(c));
+    }
+    CompareFields(a, ra, b, rb, kind, index, out);
+    return out;
+}
+
+std::vector<FieldChange> CompareKind(const CompareSide& a, const CompareSide& b, Kind kind) {
+    std::vector<FieldChange> out;
+    const int n = std::max(RecordCount(*a.data, kind), RecordCount(*b.data, kind));
+    for (int i = 0; i < n; ++i) {
+        auto changes = CompareRecord(a, b, kind, i);
+        std::ranges::move(changes, std::back_inserter(out));
+    }
+    return out;
+}
+
+std::vector<int> ChangedRecords(const CompareSide& a, const CompareSide& b, Kind kind) {
+    std::vector<int> out;
+    const int n = std::max(RecordCount(*a.data, kind), RecordCount(*b.data, kind));
+    for (int i = 0; i < n; ++i)
+        if (!CompareRecord(a, b, kind, i).empty()) out.push_back(i);
+    return out;
+}
+
+std::vector<RegionChange> CompareRegions(const CompareSide& a, const CompareSide& b) {
+    std::vector<RegionChange> out;
+    if (a.gba != b.gba || !a.image || !b.image || !a.data || !b.data) return out;
+    const auto regions = LoadedRegions(a, b);
+    const Ranges covered = CoveredRanges(a, b, regions);
+    Ranges earlier;
+    for (const auto& r : regions) {
+        Ranges skip = covered;
+        skip.insert(skip.end(), earlier.begin(), earlier.end());
+        skip = Merged(std::move(skip));
+        const auto x = ReadRegion(a, r, r.length), y = ReadRegion(b, r, r.length);
+        RegionChange change{r.name};
+        std::size_t k = 0;
+        for (std::uint64_t p = 0; p < r.length; ++p) {
+            const auto at = r.offset + p;
+            while (k < skip.size() && skip[k].second <= at) ++k;
+            if (k < skip.size() && skip[k].first <= at) {
+                p = skip[k].second - r.offset - 1;
+                continue;
+            }
+            if (x[p] == y[p]) continue;
+            if (change.bytes++ == 0) change.offset = at;
+        }
+        if (change.bytes) out.push_back(change);
+        earlier.emplace_back(r.offset, r.offset + r.length);
+    }
+    return out;
+}
+
+Comparison CompareImages(const CompareSide& a, const CompareSide& b, std::optional<Kind> only) {
+    Comparison out;
+    for (const Kind kind : AllKinds()) {
+        if (only && kind != *only) continue;
+        auto changes = CompareKind(a, b, kind);
+        std::ranges::move(changes, std::back_inserter(out.records));
+    }
+    if (!only) out.regions = CompareRegions(a, b);
+    return out;
+}
+
+std::string DiffLine(const FieldChange& c) {
+    return Format("%s\t%d\t%s\t%s\t%s", {KindWord(c.kind), c.index, c.field, c.a, c.b});
+}
+
+std::string DiffLine(const RegionChange& c) {
+    return Format("region\t%s\t0x%x\t%d", {c.region, c.offset, c.bytes});
+}
+
+nlohmann::json DiffJson(const Comparison& comparison) {
+    auto records = nlohmann::json::array();
+    for (const auto& c : comparison.records) {
+        nlohmann::json j = {{"kind", KindWord(c.kind)}, {"index", c.index}};
+        if (c.what == ChangeWhat::Field) {
+            j["field"] = c.field;
+            j["a"] = c.jsonA;
+            j["b"] = c.jsonB;
+        } else {
+            const bool inA = c.what == ChangeWhat::OnlyInA;
+            j["only_in"] = inA ? "A" : "B";
+            j["name"] = inA ? c.jsonA : c.jsonB;
+        }
+        records.push_back(std::move(j));
+    }
+    auto regions = nlohmann::json::array();
+    for (const auto& r : comparison.regions)
+        regions.push_back({{"region", r.region}, {"offset", r.offset}, {"bytes", r.bytes}});
+    return {{"records", std::move(records)}, {"regions", std::move(regions)}};
+}
+
+} // namespace ts
