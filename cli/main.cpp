@@ -12,13 +12,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"info", ts::cli::RunInfo},
-    {"list", ts::cli::RunList},
-    {"show", ts::cli::RunShow},
-    {"decompress", ts::cli::RunDecompress},
-    {"csv", ts::cli::RunCsv},
-    {"text", ts::cli::RunText},
-    {"render", ts::cli::RunRender},
+    {"info", ts::cli::RunInfo},     {"list", ts::cli::RunList},
+    {"show", ts::cli::RunShow},     {"decompress", ts::cli::RunDecompress},
+    {"csv", ts::cli::RunCsv},       {"text", ts::cli::RunText},
+    {"render", ts::cli::RunRender}, {"diff", ts::cli::RunDiff},
 };
 
 } // namespace

@@ -29,32 +29,22 @@ bool SameValue(const Field& fa, Bytes ra, const Field& fb, Bytes rb) {
     return FieldNumber(fa, ra) == FieldNumber(fb, rb);
 }
 
-std::string Hex(Bytes bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(2 * bytes.size());
-    for (auto b : bytes) out += kDigits[b >> 4], out += kDigits[b & 15];
-    return out;
-}
-
-std::string Printed(const Field& f, const FieldValue& v, Bytes record) {
+std::string Printed(const Field& f, const FieldValue& v) {
     switch (f.read) {
     case FieldRead::Reference:
-        if (!v.reference) return Format("%d", {v.number});
+        if (!v.reference) return v.text;
         return v.reference->name.empty()
                    ? Format("%s %d", {KindWord(v.reference->kind), v.reference->index})
                    : Format("%s %d %s",
                             {KindWord(v.reference->kind), v.reference->index, v.reference->name});
-    case FieldRead::Script:
-        return Hex(FieldBytes(f, record));
     default:
         return v.text;
     }
 }
 
-// Treasures carry their map's name: a renamed map is a map change, not one per treasure.
+// Treasures and dungeons carry their map's name: a renamed map is one map change.
 bool ComparesNames(Kind kind) {
-    return kind != Kind::Treasure;
+    return kind != Kind::Treasure && kind != Kind::Dungeon;
 }
 
 struct Record {
@@ -88,12 +78,12 @@ void AddFieldChange(std::vector<FieldChange>& out, Kind kind, int index, std::st
     auto c = Change(kind, index, ChangeWhat::Field, name);
     if (fa) {
         const auto v = ReadField(*a.data, *fa, ra);
-        c.a = Printed(*fa, v, ra);
+        c.a = Printed(*fa, v);
         c.jsonA = FieldJson(v, *fa);
     }
     if (fb) {
         const auto v = ReadField(*b.data, *fb, rb);
-        c.b = Printed(*fb, v, rb);
+        c.b = Printed(*fb, v);
         c.jsonB = FieldJson(v, *fb);
     }
     out.push_back(std::move(c));
@@ -153,7 +143,13 @@ Ranges CoveredRanges(const CompareSide& a, const CompareSide& b, std::span<const
             if (!ValidRecord(*a.data, c.kind, index) && !ValidRecord(*b.data, c.kind, index))
                 continue;
             const auto at = r->offset + c.start + static_cast<std::uint64_t>(c.stride) * i;
-            out.emplace_back(at, at + static_cast<std::uint64_t>(c.used));
+            for (int k = 0; k < c.stride && k < 64; ++k) {
+                if (((c.used >> k) & 1) == 0) continue;
+                if (!out.empty() && out.back().second == at + k)
+                    ++out.back().second;
+                else
+                    out.emplace_back(at + k, at + k + 1);
+            }
         }
     }
     return Merged(std::move(out));
@@ -185,101 +181,107 @@ std::span<const RegionCover> RegionCovers(bool gba) {
     constexpr auto Whole = [](std::string_view region, Kind kind) {
         return RegionCover{region, kind, 0, 0, 0, 0, 0};
     };
+    constexpr auto All = [](int n) { return n >= 64 ? ~0ull : (1ull << n) - 1; };
+    constexpr auto Bytes = [](std::initializer_list<int> bytes) {
+        std::uint64_t mask = 0;
+        for (int b : bytes) mask |= 1ull << b;
+        return mask;
+    };
     static constexpr RegionCover kSnes[] = {
-        {"item_names", K::Weapon, 0, 0, 128, 9, 9},
-        {"item_names", K::Armour, 1152, 0, 96, 9, 9},
-        {"item_names", K::Item, 2016, 0, 35, 9, 9},
-        {"weapon_table", K::Weapon, 0, 0, 127, 12, 12},
-        {"armour_table", K::Armour, 0, 0, 95, 12, 12},
-        {"action_names", K::Action, 0, 0, 87, 6, 6},
-        {"action_names_87", K::Action, 0, 87, 168, 12, 12},
-        {"monster_table", K::Monster, 0, 0, 368, 32, 32},
-        {"monster_names", K::Monster, 0, 0, 368, 10, 10},
-        {"monster_special_table", K::Monster, 0, 0, 368, 2, 2},
-        {"monster_release_table", K::Monster, 0, 0, 368, 1, 1},
-        {"monster_control_table", K::Monster, 0, 0, 367, 4, 4},
+        {"item_names", K::Weapon, 0, 0, 128, 9, All(9)},
+        {"item_names", K::Armour, 1152, 0, 96, 9, All(9)},
+        {"item_names", K::Item, 2016, 0, 35, 9, All(9)},
+        {"weapon_table", K::Weapon, 0, 0, 127, 12, All(12)},
+        {"armour_table", K::Armour, 0, 0, 95, 12, All(12)},
+        {"action_names", K::Action, 0, 0, 87, 6, All(6)},
+        {"action_names_87", K::Action, 0, 87, 168, 12, All(12)},
+        {"monster_table", K::Monster, 0, 0, 368, 32, All(32)},
+        {"monster_names", K::Monster, 0, 0, 368, 10, All(10)},
+        {"monster_special_table", K::Monster, 0, 0, 368, 2, All(2)},
+        {"monster_release_table", K::Monster, 0, 0, 368, 1, All(1)},
+        {"monster_control_table", K::Monster, 0, 0, 367, 4, All(4)},
         Whole("monster_ai_script_bank", K::Monster),
         Whole("monster_ai_script_offsets", K::Monster),
-        {"monster_item_table", K::Monster, 0, 0, 368, 4, 4},
-        {"action_table", K::Action, 0, 0, 256, 8, 8},
-        {"action_names_256", K::Action, 0, 256, 97, 16, 16},
-        {"action_table_256", K::Action, 0, 256, 97, 8, 8},
-        {"action_names_433", K::Action, 0, 433, 97, 7, 7},
-        {"action_table_433", K::Action, 0, 433, 96, 8, 8},
-        {"ability_names", K::Ability, 0, 0, 97, 7, 7},
-        {"ability_names_128", K::Ability, 0, 128, 33, 24, 24},
-        {"ability_stat_bonus_table", K::Ability, 0, 0, 167, 4, 4},
-        {"ability_stat_bonus_table_128", K::Ability, 0, 128, 33, 4, 4},
-        {"ability_action_table", K::Ability, 0, 0, 167, 8, 8},
-        {"ability_delay_table", K::Ability, 0, 0, 96, 1, 1},
-        {"ability_innate_table", K::Ability, 0, 128, 33, 2, 2},
-        {"ability_equipment_table", K::Ability, 0, 128, 33, 4, 4},
-        {"job_names", K::Job, 0, 0, 22, 8, 8},
-        {"job_stat_table", K::Job, 0, 0, 22, 4, 4},
-        {"job_innate_table", K::Job, 0, 0, 22, 2, 2},
-        {"job_equipment_table", K::Job, 0, 0, 22, 4, 4},
-        {"job_ability_counts", K::Job, 0, 0, 22, 1, 1},
+        {"monster_item_table", K::Monster, 0, 0, 368, 4, All(4)},
+        {"action_table", K::Action, 0, 0, 256, 8, All(8)},
+        {"action_names_256", K::Action, 0, 256, 97, 16, All(16)},
+        {"action_table_256", K::Action, 0, 256, 97, 8, All(8)},
+        {"action_names_433", K::Action, 0, 433, 97, 7, All(7)},
+        {"action_table_433", K::Action, 0, 433, 96, 8, All(8)},
+        {"ability_names", K::Ability, 0, 0, 97, 7, All(7)},
+        {"ability_names_128", K::Ability, 0, 128, 33, 24, All(24)},
+        {"ability_stat_bonus_table", K::Ability, 0, 0, 167, 4, All(4)},
+        {"ability_stat_bonus_table_128", K::Ability, 0, 128, 33, 4, All(4)},
+        {"ability_action_table", K::Ability, 0, 0, 167, 8, All(8)},
+        {"ability_delay_table", K::Ability, 0, 0, 96, 1, All(1)},
+        {"ability_innate_table", K::Ability, 0, 128, 33, 2, All(2)},
+        {"ability_equipment_table", K::Ability, 0, 128, 33, 4, All(4)},
+        {"job_names", K::Job, 0, 0, 22, 8, All(8)},
+        {"job_stat_table", K::Job, 0, 0, 22, 4, All(4)},
+        {"job_innate_table", K::Job, 0, 0, 22, 2, All(2)},
+        {"job_equipment_table", K::Job, 0, 0, 22, 4, All(4)},
+        {"job_ability_counts", K::Job, 0, 0, 22, 1, All(1)},
         Whole("job_ability_lists", K::Job),
-        {"job_command_table", K::Job, 0, 0, 22, 4, 4},
-        {"battle_records", K::Battle, 0, 0, 512, 16, 16},
-        {"battle_positions", K::Battle, 0, 0, 512, 8, 8},
-        {"monster_group_table", K::MonsterGroup, 0, 0, 256, 8, 8},
-        {"world_encounter_table", K::WorldZone, 0, 0, 768, 2, 2},
+        {"job_command_table", K::Job, 0, 0, 22, 4, All(4)},
+        {"battle_records", K::Battle, 0, 0, 512, 16, All(16)},
+        {"battle_positions", K::Battle, 0, 0, 512, 8, All(8)},
+        {"monster_group_table", K::MonsterGroup, 0, 0, 256, 8, All(8)},
+        {"world_encounter_table", K::WorldZone, 0, 0, 768, 2, All(2)},
         Whole("treasure", K::Treasure),
         Whole("monster_in_a_box_table", K::Treasure),
         Whole("map_name_offsets", K::Map),
-        Whole("map_name_records", K::Map),
+        {"map_name_records", K::Map, 0, 0, 512, 26, Bytes({2})},
         Whole("map_name_characters", K::Map),
-        {"dungeon_encounter_table", K::Dungeon, 0, 0, 512, 2, 2},
-        {"event_battle_table", K::Event, 0, 0, 96, 4, 4},
-        {"consumable_item_table", K::Item, 0, 0, 36, 8, 8},
-        {"prices", K::Weapon, 0, 0, 128, 2, 2},
-        {"prices", K::Armour, 256, 0, 96, 2, 2},
-        {"prices", K::Item, 448, 0, 32, 2, 2},
-        {"map_records", K::Map, 0, 0, 512, 26, 26},
+        {"dungeon_encounter_table", K::Dungeon, 0, 0, 512, 2, All(2)},
+        {"event_battle_table", K::Event, 0, 0, 96, 4, All(4)},
+        {"consumable_item_table", K::Item, 0, 0, 36, 8, All(8)},
+        {"prices", K::Weapon, 0, 0, 128, 2, All(2)},
+        {"prices", K::Armour, 256, 0, 96, 2, All(2)},
+        {"prices", K::Item, 448, 0, 32, 2, All(2)},
+        {"map_records", K::Map, 0, 0, 512, 26, Bytes({0, 1, 4, 8, 9, 10, 11, 12, 13, 14, 15, 22})},
     };
     static constexpr RegionCover kGba[] = {
-        {"weapon_table", K::Weapon, 0, 0, 128, 12, 12},
-        {"armour_table", K::Armour, 0, 0, 96, 12, 12},
+        {"weapon_table", K::Weapon, 0, 0, 128, 12, All(12)},
+        {"armour_table", K::Armour, 0, 0, 96, 12, All(12)},
         Whole("text_bank_length", K::Weapon),
         Whole("text_bank", K::Weapon),
-        {"monster_table", K::Monster, 0, 0, 281, 36, 33},
-        {"monster_table_281", K::Monster, 0, 281, 214, 36, 33},
-        {"monster_item_table", K::Monster, 0, 0, 281, 8, 8},
-        {"monster_item_table_281", K::Monster, 0, 281, 213, 8, 8},
-        {"monster_release_table", K::Monster, 0, 0, 281, 1, 1},
-        {"monster_release_table_281", K::Monster, 0, 281, 213, 1, 1},
-        {"monster_special_table", K::Monster, 0, 0, 281, 4, 2},
-        {"monster_special_table", K::Monster, 2048, 281, 214, 4, 2},
+        {"monster_table", K::Monster, 0, 0, 281, 36, All(33)},
+        {"monster_table_281", K::Monster, 0, 281, 214, 36, All(33)},
+        {"monster_item_table", K::Monster, 0, 0, 281, 8, All(8)},
+        {"monster_item_table_281", K::Monster, 0, 281, 213, 8, All(8)},
+        {"monster_release_table", K::Monster, 0, 0, 281, 1, All(1)},
+        {"monster_release_table_281", K::Monster, 0, 281, 213, 1, All(1)},
+        {"monster_special_table", K::Monster, 0, 0, 281, 4, All(2)},
+        {"monster_special_table", K::Monster, 2048, 281, 214, 4, All(2)},
         Whole("monster_ai_script_bank", K::Monster),
         Whole("monster_ai_script_offsets", K::Monster),
-        {"action_table", K::Action, 0, 0, 256, 8, 8},
-        {"action_table_256", K::Action, 0, 256, 105, 8, 8},
-        {"action_table_256", K::Action, 856, 361, 72, 8, 8},
-        {"action_table_433", K::Action, 0, 433, 96, 8, 8},
-        {"ability_stat_bonus_table", K::Ability, 0, 0, 128, 4, 4},
-        {"ability_stat_bonus_table_128", K::Ability, 0, 128, 39, 4, 4},
-        {"ability_delay_table", K::Ability, 0, 0, 99, 1, 1},
-        {"ability_innate_table", K::Ability, 0, 128, 39, 2, 2},
-        {"ability_equipment_table", K::Ability, 0, 128, 39, 4, 4},
-        {"ability_action_table", K::Ability, 0, 0, 129, 8, 8},
-        {"job_stat_table", K::Job, 0, 0, 26, 4, 4},
-        {"job_innate_table", K::Job, 0, 0, 26, 2, 2},
-        {"job_equipment_table", K::Job, 0, 0, 26, 4, 4},
-        {"job_command_table", K::Job, 0, 0, 26, 4, 4},
-        {"job_ability_counts", K::Job, 0, 0, 26, 1, 1},
+        {"action_table", K::Action, 0, 0, 256, 8, All(8)},
+        {"action_table_256", K::Action, 0, 256, 105, 8, All(8)},
+        {"action_table_256", K::Action, 856, 361, 72, 8, All(8)},
+        {"action_table_433", K::Action, 0, 433, 96, 8, All(8)},
+        {"ability_stat_bonus_table", K::Ability, 0, 0, 128, 4, All(4)},
+        {"ability_stat_bonus_table_128", K::Ability, 0, 128, 39, 4, All(4)},
+        {"ability_delay_table", K::Ability, 0, 0, 99, 1, All(1)},
+        {"ability_innate_table", K::Ability, 0, 128, 39, 2, All(2)},
+        {"ability_equipment_table", K::Ability, 0, 128, 39, 4, All(4)},
+        {"ability_action_table", K::Ability, 0, 0, 129, 8, All(8)},
+        {"job_stat_table", K::Job, 0, 0, 26, 4, All(4)},
+        {"job_innate_table", K::Job, 0, 0, 26, 2, All(2)},
+        {"job_equipment_table", K::Job, 0, 0, 26, 4, All(4)},
+        {"job_command_table", K::Job, 0, 0, 26, 4, All(4)},
+        {"job_ability_counts", K::Job, 0, 0, 26, 1, All(1)},
         Whole("job_ability_lists", K::Job),
-        {"consumable_item_table", K::Item, 0, 0, 36, 8, 8},
-        {"battle_records", K::Battle, 0, 0, 639, 28, 28},
-        {"battle_positions", K::Battle, 0, 0, 639, 8, 8},
-        {"monster_group_table", K::MonsterGroup, 0, 0, 284, 8, 8},
-        {"world_encounter_table", K::WorldZone, 0, 0, 768, 2, 2},
+        {"consumable_item_table", K::Item, 0, 0, 36, 8, All(8)},
+        {"battle_records", K::Battle, 0, 0, 639, 28, All(21) | Bytes({22, 23})},
+        {"battle_positions", K::Battle, 0, 0, 639, 8, All(8)},
+        {"monster_group_table", K::MonsterGroup, 0, 0, 284, 8, All(8)},
+        {"world_encounter_table", K::WorldZone, 0, 0, 768, 2, All(2)},
         Whole("treasure", K::Treasure),
         Whole("monster_in_a_box_table", K::Treasure),
-        {"background_offsets", K::Background, 0, 0, 34, 12, 12},
-        {"prices", K::Weapon, 0, 0, 128, 12, 12},
-        {"prices", K::Armour, 1536, 0, 96, 12, 12},
-        {"prices", K::Item, 2688, 0, 36, 12, 12},
+        {"background_offsets", K::Background, 0, 0, 34, 12, All(12)},
+        {"prices", K::Weapon, 0, 0, 128, 12, Bytes({0, 4, 5, 6, 7})},
+        {"prices", K::Armour, 1536, 0, 96, 12, Bytes({0, 4, 5, 6, 7})},
+        {"prices", K::Item, 2688, 0, 35, 12, Bytes({0, 4, 5, 6, 7})},
     };
     return gba ? std::span<const RegionCover>(kGba) : std::span<const RegionCover>(kSnes);
 }

@@ -60,9 +60,10 @@ std::vector<int> ChangedRecords(const CompareSide& a, const CompareSide& b, Kind
 // same platform and readers.
 std::vector<RegionChange> CompareRegions(const CompareSide& a, const CompareSide& b);
 
-// A region part that record fields are read from: bytes [start + stride * i, + used) hold record
-// first + i of the kind (i below count). stride 0: the whole region is read into the kind's
-// records through a layout the image itself describes (offset tables, counts, text banks).
+// A region part that record fields are read from: the stride bytes at start + stride * i hold
+// record first + i of the kind (i below count); bit k of used marks byte k as read into a field.
+// stride 0: the whole region is read into the kind's records through a layout the image itself
+// describes (offset tables, counts, text banks).
 struct RegionCover {
     std::string_view region;
     Kind kind;
@@ -70,7 +71,7 @@ struct RegionCover {
     int first = 0;
     int count = 0;
     int stride = 0;
-    int used = 0;
+    std::uint64_t used = 0;
 };
 std::span<const RegionCover> RegionCovers(bool gba);
 
