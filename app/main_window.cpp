@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/compare/compare_controller.h"
 #include "app/pages/page_registry.h"
 #include "rom/loaders.h"
 
@@ -49,12 +50,21 @@ TfmMain::TfmMain(QWidget* parent)
     connect(open, &QAction::triggered, this, &TfmMain::bOpenROMClick);
     addAction(open);
     BuildPages();
+    compare_ = new CompareController(*this);
     resize(1096, 592);
     if (const auto* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 TfmMain::~TfmMain() = default;
+
+QAction* TfmMain::CompareAction() const {
+    return compare_->CompareAction();
+}
+
+QAction* TfmMain::StopCompareAction() const {
+    return compare_->StopAction();
+}
 
 void TfmMain::BuildPages() {
     BuildAllPages(*this);

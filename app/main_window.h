@@ -31,6 +31,8 @@ enum RefreshOrder {
 // The right-hand part of a page that "Show/Hide Advanced" shows or hides carries this name.
 inline constexpr const char* kAdvancedPanel = "advancedPanel";
 
+class CompareController;
+
 class TfmMain : public QMainWindow {
     Q_OBJECT
   public:
@@ -47,6 +49,10 @@ class TfmMain : public QMainWindow {
     bool ROMLoaded() const { return context_.romLoaded; }
     bool IsGBA() const { return context_.isGBA; }
     QTabWidget* Pages() const { return pages_; }
+    // Compare mode: "Compare with…" (Ctrl+D) and "Stop comparing", for menus and buttons.
+    CompareController& Compare() const { return *compare_; }
+    QAction* CompareAction() const;
+    QAction* StopCompareAction() const;
 
     // A page refreshes itself after a load through a step; steps run by ascending order number
     // (the numbers of RefreshOrder), whatever order the pages are built in.
@@ -70,6 +76,7 @@ class TfmMain : public QMainWindow {
         std::function<void()> run;
     };
     std::vector<RefreshStep> refreshSteps_;
+    CompareController* compare_ = nullptr;
 };
 
 } // namespace ts::app
