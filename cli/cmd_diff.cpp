@@ -36,7 +36,7 @@ int RunDiff(const Args& args) {
                         fileA ? static_cast<const ImageReader*>(fileA.get()) : &none};
     const CompareSide b{imgB.data.get(), imgB.outcome.isGBA, imgB.outcome.header,
                         fileB ? static_cast<const ImageReader*>(fileB.get()) : &none};
-    const auto comparison = CompareImages(a, b, only);
+    const auto comparison = CompareImages(a, b, only, json);
     if (json) {
         std::cout << DiffJson(comparison).dump(2) << "\n";
         return kDone;

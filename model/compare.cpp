@@ -1,8 +1,10 @@
 #include "model/compare.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
+#include "describe/ai_script.h"
 #include "model/regions.h"
 #include "rom/format.h"
 
@@ -63,34 +65,34 @@ FieldChange Change(Kind kind, int index, ChangeWhat what, std::string_view field
     return c;
 }
 
-FieldChange OnlyIn(const CompareSide& side, Kind kind, int index, bool inA) {
+FieldChange OnlyIn(const CompareSide& side, Kind kind, int index, bool inA, bool json) {
     auto c = Change(kind, index, inA ? ChangeWhat::OnlyInA : ChangeWhat::OnlyInB,
                     inA ? "(only in A)" : "(only in B)");
     const auto name = RecordName(*side.data, kind, index);
     (inA ? c.a : c.b) = name;
-    (inA ? c.jsonA : c.jsonB) = ValidUtf8(name);
+    if (json) (inA ? c.jsonA : c.jsonB) = ValidUtf8(name);
     return c;
 }
 
 void AddFieldChange(std::vector<FieldChange>& out, Kind kind, int index, std::string_view name,
                     const CompareSide& a, const Field* fa, Bytes ra, const CompareSide& b,
-                    const Field* fb, Bytes rb) {
+                    const Field* fb, Bytes rb, bool json) {
     auto c = Change(kind, index, ChangeWhat::Field, name);
     if (fa) {
         const auto v = ReadField(*a.data, *fa, ra);
         c.a = Printed(*fa, v);
-        c.jsonA = FieldJson(v, *fa);
+        if (json) c.jsonA = FieldJson(v, *fa);
     }
     if (fb) {
         const auto v = ReadField(*b.data, *fb, rb);
         c.b = Printed(*fb, v);
-        c.jsonB = FieldJson(v, *fb);
+        if (json) c.jsonB = FieldJson(v, *fb);
     }
     out.push_back(std::move(c));
 }
 
 void CompareFields(const CompareSide& a, const Record& ra, const CompareSide& b, const Record& rb,
-                   Kind kind, int index, std::vector<FieldChange>& out) {
+                   Kind kind, int index, bool json, std::vector<FieldChange>& out) {
     const auto fieldsA = Fields(kind, a.gba), fieldsB = Fields(kind, b.gba);
     const bool sameTable = fieldsA.data() == fieldsB.data() && fieldsA.size() == fieldsB.size();
     if (sameTable && ra.bytes == rb.bytes) return;
@@ -98,19 +100,109 @@ void CompareFields(const CompareSide& a, const Record& ra, const CompareSide& b,
         const Field& fa = fieldsA[k];
         const Field* fb = sameTable ? &fieldsB[k] : FindField(kind, b.gba, fa.name);
         if (fb && fb->read == fa.read && SameValue(fa, ra.bytes, *fb, rb.bytes)) continue;
-        AddFieldChange(out, kind, index, fa.name, a, &fa, ra.bytes, b, fb, rb.bytes);
+        AddFieldChange(out, kind, index, fa.name, a, &fa, ra.bytes, b, fb, rb.bytes, json);
     }
     if (sameTable) return;
     for (const Field& fb : fieldsB)
         if (!FindField(kind, a.gba, fb.name))
-            AddFieldChange(out, kind, index, fb.name, a, nullptr, ra.bytes, b, &fb, rb.bytes);
+            AddFieldChange(out, kind, index, fb.name, a, nullptr, ra.bytes, b, &fb, rb.bytes, json);
 }
+
+template <typename T> bool Eq(const T& a, const T& b) {
+    return a == b;
+}
+
+bool SameScript(const GameData& a, const GameData& b, int m) {
+    const auto x = AIScriptLocation(a, m), y = AIScriptLocation(b, m);
+    if (x.last - x.first != y.last - y.first) return false;
+    constexpr int bank = cap::aiScriptBank;
+    if (x.first >= 0 && y.first >= 0 && x.last < bank && y.last < bank)
+        return std::equal(a.monsterAIScriptBank.begin() + x.first,
+                          a.monsterAIScriptBank.begin() + x.last + 1,
+                          b.monsterAIScriptBank.begin() + y.first);
+    for (int k = 0; k <= x.last - x.first; ++k)
+        if (AIScriptByte(a, x.first + k) != AIScriptByte(b, y.first + k)) return false;
+    return true;
+}
+
+} // namespace
+
+// SameRecordSource for a record valid in both images.
+static bool SameSource(const CompareSide& sa, const CompareSide& sb, Kind kind, int index) {
+    const GameData &a = *sa.data, &b = *sb.data;
+    if (sa.gba != sb.gba) return false;
+    const auto i = static_cast<std::size_t>(index);
+    const auto price = [&](std::size_t n) {
+        return a.buyPrices[n] == b.buyPrices[n] && a.sellPrices[n] == b.sellPrices[n];
+    };
+    switch (kind) {
+    case Kind::Weapon:
+        return Eq(a.weaponTable[i], b.weaponTable[i]) && price(i) &&
+               a.itemNames[i] == b.itemNames[i];
+    case Kind::Armour:
+        return Eq(a.armourTable[i], b.armourTable[i]) && price(i + 128) &&
+               a.itemNames[i + 128] == b.itemNames[i + 128];
+    case Kind::Item:
+        return Eq(a.consumableItemTable[i], b.consumableItemTable[i]) && price(i + 224) &&
+               a.itemNames[i + 224] == b.itemNames[i + 224];
+    case Kind::Action:
+        return Eq(a.actionTable[i], b.actionTable[i]) && a.actionNames[i] == b.actionNames[i];
+    case Kind::Ability:
+        return Eq(a.abilityStatBonusTable[i], b.abilityStatBonusTable[i]) &&
+               Eq(a.abilityActionTable[i], b.abilityActionTable[i]) &&
+               a.abilityDelayTable[i] == b.abilityDelayTable[i] &&
+               a.abilityInnateTable[i] == b.abilityInnateTable[i] &&
+               a.abilityEquipmentTable[i] == b.abilityEquipmentTable[i] &&
+               a.abilityNames[i] == b.abilityNames[i];
+    case Kind::Job:
+        for (std::size_t e = 0; e < a.jobAbilityLists[i].size(); ++e)
+            if (a.jobAbilityLists[i][e].abp != b.jobAbilityLists[i][e].abp ||
+                a.jobAbilityLists[i][e].ability != b.jobAbilityLists[i][e].ability)
+                return false;
+        return Eq(a.jobStatTable[i], b.jobStatTable[i]) &&
+               a.jobInnateTable[i] == b.jobInnateTable[i] &&
+               a.jobEquipmentTable[i] == b.jobEquipmentTable[i] &&
+               Eq(a.jobCommandTable[i], b.jobCommandTable[i]) &&
+               a.jobAbilityCounts[i] == b.jobAbilityCounts[i] && a.jobNames[i] == b.jobNames[i];
+    case Kind::Monster:
+        return Eq(a.monsterTable[i], b.monsterTable[i]) &&
+               Eq(a.monsterSpecialTable[i], b.monsterSpecialTable[i]) &&
+               a.monsterReleaseTable[i] == b.monsterReleaseTable[i] &&
+               Eq(a.monsterControlTable[i], b.monsterControlTable[i]) &&
+               Eq(a.monsterItemTable[i], b.monsterItemTable[i]) &&
+               a.monsterList[i].name == b.monsterList[i].name && SameScript(a, b, index);
+    case Kind::Map:
+        return Eq(a.mapRecords[i], b.mapRecords[i]) && a.mapNames[i] == b.mapNames[i];
+    case Kind::Battle:
+        return Eq(a.battleTable[i], b.battleTable[i]);
+    case Kind::MonsterGroup:
+        return Eq(a.monsterGroupTable[i], b.monsterGroupTable[i]);
+    case Kind::WorldZone:
+        return a.worldEncounterTable[i] == b.worldEncounterTable[i];
+    case Kind::Treasure:
+        return Eq(a.treasureTable[i], b.treasureTable[i]);
+    case Kind::Dungeon:
+        return a.dungeonEncounterTable[i] == b.dungeonEncounterTable[i];
+    case Kind::Event:
+        return Eq(a.eventBattleTable[i], b.eventBattleTable[i]);
+    case Kind::Background:
+        return Eq(a.gbaBackgroundOffsets[i], b.gbaBackgroundOffsets[i]);
+    }
+    return false;
+}
+
+bool SameRecordSource(const CompareSide& a, const CompareSide& b, Kind kind, int index) {
+    return ValidRecord(*a.data, kind, index) && ValidRecord(*b.data, kind, index) &&
+           SameSource(a, b, kind, index);
+}
+
+namespace {
 
 // Half-open byte ranges of the image (after the copier header).
 using Ranges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 
 Ranges Merged(Ranges r) {
-    std::ranges::sort(r);
+    if (!std::ranges::is_sorted(r)) std::ranges::sort(r);
     Ranges out;
     for (const auto& [s, e] : r) {
         if (s >= e) continue;
@@ -128,38 +220,65 @@ const Region* FindRegion(std::span<const Region> regions, std::string_view name)
     return nullptr;
 }
 
-// Image bytes that some record field of either image is read from.
-Ranges CoveredRanges(const CompareSide& a, const CompareSide& b, std::span<const Region> regions) {
+// Bytes in [begin, end) that some record field of either image is read from.
+Ranges CoveredRanges(const CompareSide& a, const CompareSide& b, std::span<const Region> regions,
+                     std::uint64_t begin, std::uint64_t end) {
     Ranges out;
     for (const auto& c : RegionCovers(a.gba)) {
         const Region* r = FindRegion(regions, c.region);
-        if (!r) continue;
-        if (c.stride == 0) {
-            out.emplace_back(r->offset, r->offset + r->length);
-            continue;
-        }
-        for (int i = 0; i < c.count; ++i) {
+        if (!r || r->offset >= end || r->offset + r->length <= begin) continue;
+        const auto block = out.size(); // each cover adds its ranges in ascending order
+        if (c.stride == 0) out.emplace_back(r->offset, r->offset + r->length);
+        for (int i = 0; c.stride > 0 && i < c.count; ++i) {
             const int index = c.first + i;
             if (!ValidRecord(*a.data, c.kind, index) && !ValidRecord(*b.data, c.kind, index))
                 continue;
             const auto at = r->offset + c.start + static_cast<std::uint64_t>(c.stride) * i;
-            for (int k = 0; k < c.stride && k < 64; ++k) {
-                if (((c.used >> k) & 1) == 0) continue;
+            // Runs of used bytes: [k, k + run).
+            auto used = c.stride < 64 ? c.used & ((std::uint64_t{1} << c.stride) - 1) : c.used;
+            for (int k = 0; used >> k;) {
+                k += std::countr_zero(used >> k);
+                const int run = std::countr_one(used >> k);
                 if (!out.empty() && out.back().second == at + k)
-                    ++out.back().second;
+                    out.back().second += run;
                 else
-                    out.emplace_back(at + k, at + k + 1);
+                    out.emplace_back(at + k, at + k + run);
+                k += run;
+                if (k >= 64) break;
             }
         }
+        std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(block),
+                           out.end());
     }
     return Merged(std::move(out));
 }
 
-std::vector<std::uint8_t> ReadRegion(const CompareSide& s, const Region& r, std::uint64_t length) {
-    std::vector<std::uint8_t> bytes(length, 0);
+constexpr std::uint64_t kChunk = 1 << 16;
+
+// length bytes of the image at offset (after the header); bytes past its end read as 0.
+void ReadChunk(const CompareSide& s, std::uint64_t offset, std::uint64_t length,
+               std::vector<std::uint8_t>& buffer) {
+    buffer.resize(length);
     const auto base = s.gba ? 0 : static_cast<std::uint64_t>(std::max(s.header, 0));
-    s.image->readAt(base + r.offset, bytes);
-    return bytes;
+    const auto n = std::min<std::size_t>(s.image->readAt(base + offset, buffer), buffer.size());
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(n), buffer.end(), 0);
+}
+
+// Adds the differing bytes of a chunk at image offset at that lie outside the skipped ranges.
+void CountDifferences(std::span<const std::uint8_t> x, std::span<const std::uint8_t> y,
+                      std::uint64_t at, const Ranges& skip, RegionChange& change) {
+    const auto end = at + x.size();
+    auto k = std::ranges::upper_bound(skip, at, {}, [](const auto& q) { return q.second; });
+    for (auto from = at; from < end;) {
+        const auto to = k != skip.end() ? std::clamp(k->first, from, end) : end;
+        for (auto p = from - at; p < to - at; ++p) {
+            if (x[p] == y[p]) continue;
+            if (change.bytes++ == 0) change.offset = at + p;
+        }
+        if (k == skip.end()) break;
+        from = std::max(to, k->second);
+        ++k;
+    }
 }
 
 // The loader's regions with the text bank's length as loaded (the longer of the two images).
@@ -286,32 +405,42 @@ std::span<const RegionCover> RegionCovers(bool gba) {
     return gba ? std::span<const RegionCover>(kGba) : std::span<const RegionCover>(kSnes);
 }
 
-std::vector<FieldChange> CompareRecord(const CompareSide& a, const CompareSide& b, Kind kind,
-                                       int index) {
-    std::vector<FieldChange> out;
-    const bool inA = ValidRecord(*a.data, kind, index), inB = ValidRecord(*b.data, kind, index);
+namespace {
+
+void AppendRecordChanges(const CompareSide& a, const CompareSide& b, Kind kind, int index, bool inA,
+                         bool inB, bool json, std::vector<FieldChange>& out) {
     if (inA != inB) {
-        out.push_back(inA ? OnlyIn(a, kind, index, true) : OnlyIn(b, kind, index, false));
-        return out;
+        out.push_back(inA ? OnlyIn(a, kind, index, true, json)
+                          : OnlyIn(b, kind, index, false, json));
+        return;
     }
-    if (!inA) return out;
+    if (!inA || SameSource(a, b, kind, index)) return;
     const Record ra = ReadRecord(a, kind, index), rb = ReadRecord(b, kind, index);
     if (ra.name != rb.name) {
         auto c = Change(kind, index, ChangeWhat::Field, "name");
-        c.a = ra.name, c.b = rb.name, c.jsonA = ValidUtf8(ra.name), c.jsonB = ValidUtf8(rb.name);
+        c.a = ra.name, c.b = rb.name;
+        if (json) c.jsonA = ValidUtf8(ra.name), c.jsonB = ValidUtf8(rb.name);
         out.push_back(std::move(c));
     }
-    CompareFields(a, ra, b, rb, kind, index, out);
+    CompareFields(a, ra, b, rb, kind, index, json, out);
+}
+
+} // namespace
+
+std::vector<FieldChange> CompareRecord(const CompareSide& a, const CompareSide& b, Kind kind,
+                                       int index, bool json) {
+    std::vector<FieldChange> out;
+    AppendRecordChanges(a, b, kind, index, ValidRecord(*a.data, kind, index),
+                        ValidRecord(*b.data, kind, index), json, out);
     return out;
 }
 
-std::vector<FieldChange> CompareKind(const CompareSide& a, const CompareSide& b, Kind kind) {
+std::vector<FieldChange> CompareKind(const CompareSide& a, const CompareSide& b, Kind kind,
+                                     bool json) {
     std::vector<FieldChange> out;
-    const int n = std::max(RecordCount(*a.data, kind), RecordCount(*b.data, kind));
-    for (int i = 0; i < n; ++i) {
-        auto changes = CompareRecord(a, b, kind, i);
-        std::ranges::move(changes, std::back_inserter(out));
-    }
+    const int nA = RecordCount(*a.data, kind), nB = RecordCount(*b.data, kind);
+    for (int i = 0; i < std::max(nA, nB); ++i)
+        AppendRecordChanges(a, b, kind, i, i < nA, i < nB, json, out);
     return out;
 }
 
@@ -327,36 +456,47 @@ std::vector<RegionChange> CompareRegions(const CompareSide& a, const CompareSide
     std::vector<RegionChange> out;
     if (a.gba != b.gba || !a.image || !b.image || !a.data || !b.data) return out;
     const auto regions = LoadedRegions(a, b);
-    const Ranges covered = CoveredRanges(a, b, regions);
     Ranges earlier;
+    std::vector<std::uint8_t> x, y;
     for (const auto& r : regions) {
-        Ranges skip = covered;
-        skip.insert(skip.end(), earlier.begin(), earlier.end());
-        skip = Merged(std::move(skip));
-        const auto x = ReadRegion(a, r, r.length), y = ReadRegion(b, r, r.length);
+        const auto end = r.offset + r.length;
+        // A region read whole into records has nothing outside their fields.
+        if (std::ranges::any_of(RegionCovers(a.gba), [&](const RegionCover& c) {
+                return c.stride == 0 && c.region == r.name;
+            })) {
+            earlier.emplace_back(r.offset, end);
+            earlier = Merged(std::move(earlier));
+            continue;
+        }
+        // Bytes read into record fields, or reported under an earlier region, are skipped.
+        std::optional<Ranges> skip;
         RegionChange change{r.name};
-        std::size_t k = 0;
-        for (std::uint64_t p = 0; p < r.length; ++p) {
-            const auto at = r.offset + p;
-            while (k < skip.size() && skip[k].second <= at) ++k;
-            if (k < skip.size() && skip[k].first <= at) {
-                p = skip[k].second - r.offset - 1;
-                continue;
+        for (auto at = r.offset; at < end; at += kChunk) {
+            const auto n = std::min(kChunk, end - at);
+            ReadChunk(a, at, n, x);
+            ReadChunk(b, at, n, y);
+            if (x == y) continue;
+            if (!skip) {
+                skip = CoveredRanges(a, b, regions, r.offset, end);
+                const auto middle = skip->insert(skip->end(), earlier.begin(), earlier.end());
+                std::inplace_merge(skip->begin(), middle, skip->end());
+                skip = Merged(std::move(*skip));
             }
-            if (x[p] == y[p]) continue;
-            if (change.bytes++ == 0) change.offset = at;
+            CountDifferences(x, y, at, *skip, change);
         }
         if (change.bytes) out.push_back(change);
-        earlier.emplace_back(r.offset, r.offset + r.length);
+        earlier.emplace_back(r.offset, end);
+        earlier = Merged(std::move(earlier));
     }
     return out;
 }
 
-Comparison CompareImages(const CompareSide& a, const CompareSide& b, std::optional<Kind> only) {
+Comparison CompareImages(const CompareSide& a, const CompareSide& b, std::optional<Kind> only,
+                         bool json) {
     Comparison out;
     for (const Kind kind : AllKinds()) {
         if (only && kind != *only) continue;
-        auto changes = CompareKind(a, b, kind);
+        auto changes = CompareKind(a, b, kind, json);
         std::ranges::move(changes, std::back_inserter(out.records));
     }
     if (!only) out.regions = CompareRegions(a, b);

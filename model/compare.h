@@ -36,7 +36,7 @@ struct FieldChange {
     ChangeWhat what = ChangeWhat::Field;
     std::string field;           // "name", a field name, "(only in A)" or "(only in B)"
     std::string a, b;            // printed values (only-in lines: the record's name on its side)
-    nlohmann::json jsonA, jsonB; // the values as the export writes them (null where absent)
+    nlohmann::json jsonA, jsonB; // the values as the export writes them (asked for, else null)
 };
 
 struct RegionChange {
@@ -45,12 +45,18 @@ struct RegionChange {
     std::uint64_t bytes = 0;  // how many bytes differ
 };
 
-// The changes of one record, name first, then the fields in record order.
+// The changes of one record, name first, then the fields in record order; json: with the
+// values as the export writes them.
 std::vector<FieldChange> CompareRecord(const CompareSide& a, const CompareSide& b, Kind kind,
-                                       int index);
+                                       int index, bool json = false);
+
+// True when both images hold the same table entries for the record (same platform only): a
+// shortcut that reads the tables RecordBytes and RecordName read, without building them.
+bool SameRecordSource(const CompareSide& a, const CompareSide& b, Kind kind, int index);
 
 // Every change of a kind, records by index.
-std::vector<FieldChange> CompareKind(const CompareSide& a, const CompareSide& b, Kind kind);
+std::vector<FieldChange> CompareKind(const CompareSide& a, const CompareSide& b, Kind kind,
+                                     bool json = false);
 
 // The indices of the records of a kind that differ or exist in one image only.
 std::vector<int> ChangedRecords(const CompareSide& a, const CompareSide& b, Kind kind);
@@ -80,9 +86,10 @@ struct Comparison {
     std::vector<RegionChange> regions;
 };
 
-// Every kind in AllKinds order (or only the one asked for, then without regions).
+// Every kind in AllKinds order (or only the one asked for, then without regions); json: with the
+// values as the export writes them.
 Comparison CompareImages(const CompareSide& a, const CompareSide& b,
-                         std::optional<Kind> only = std::nullopt);
+                         std::optional<Kind> only = std::nullopt, bool json = false);
 
 // "<kind>\t<index>\t<field>\t<a>\t<b>" and "region\t<name>\t0x<offset>\t<bytes>".
 std::string DiffLine(const FieldChange& change);
