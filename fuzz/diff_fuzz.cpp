@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     total += ts::DiffJson(result).dump().size();
     for (const auto kind : ts::AllKinds())
         total += ts::ChangedRecords(a.Compare(), b.Compare(), kind).size();
-    static volatile std::size_t sink;
-    sink = total;
+    // Every change prints a line.
+    if (total < result.records.size() + result.regions.size()) __builtin_trap();
     return 0;
 }
