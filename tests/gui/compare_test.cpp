@@ -129,8 +129,26 @@ class CompareTest : public QObject {
         QVERIFY(m.Compare().CompareWith(SampleImage("sample.gba")));
         QVERIFY(!Marked(m.findChild<QListWidget*>("lbMob")).isEmpty());
         // A bad image while comparing keeps the comparison as it was.
-        QVERIFY(!m.Compare().CompareWith(missing));
-        QCOMPARE(m.windowTitle(), title + " compared with " + SampleImage("sample.gba"));
+        const QString folder = QFileInfo(SampleImage("sample.smc")).dir().path();
+        for (const auto& bad : {missing, folder}) {
+            QVERIFY(!m.Compare().CompareWith(bad));
+            QCOMPARE(w.messages.last(), bad + " not found");
+            QCOMPARE(m.windowTitle(), title + " compared with " + SampleImage("sample.gba"));
+        }
+        // Empty and truncated images load what they hold, like a first image; the memo stays.
+        auto* list = m.findChild<QListWidget*>("lbWeapon");
+        Select(list, 3);
+        const QString memo = m.findChild<QPlainTextEdit*>("Info")->toPlainText();
+        const auto image = fixtures::BuildSnesImage(false);
+        for (const auto& [name, size] : {std::pair{"empty.smc", std::size_t{0}},
+                                         std::pair{"short.smc", std::size_t{0x110000 + 40}}}) {
+            const QString path = QDir(folder).filePath(name);
+            QVERIFY(fixtures::WriteFile(path.toStdString(),
+                                        {image.begin(), image.begin() + std::ptrdiff_t(size)}));
+            QVERIFY(m.Compare().CompareWith(path));
+            QVERIFY(Marked(list).contains(3) && Marked(list).contains(127));
+            QCOMPARE(m.findChild<QPlainTextEdit*>("Info")->toPlainText(), memo);
+        }
     }
 };
 
