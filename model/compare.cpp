@@ -78,16 +78,19 @@ void AddFieldChange(std::vector<FieldChange>& out, Kind kind, int index, std::st
                     const CompareSide& a, const Field* fa, Bytes ra, const CompareSide& b,
                     const Field* fb, Bytes rb, bool json) {
     auto c = Change(kind, index, ChangeWhat::Field, name);
-    if (fa) {
-        const auto v = ReadField(*a.data, *fa, ra);
-        c.a = Printed(*fa, v);
-        if (json) c.jsonA = FieldJson(v, *fa);
-    }
-    if (fb) {
-        const auto v = ReadField(*b.data, *fb, rb);
-        c.b = Printed(*fb, v);
-        if (json) c.jsonB = FieldJson(v, *fb);
-    }
+    const auto side = [&](const CompareSide& s, const Field& f, Bytes r, std::string& text,
+                          nlohmann::json& value) {
+        const auto v = ReadField(*s.data, f, r);
+        text = Printed(f, v);
+        if (!json) return;
+        // Script ops as the export reads them (operands past the script's end from the bank).
+        const auto full = f.read == FieldRead::Script
+                              ? ReadField(*s.data, kind, index, s.gba, f.name)
+                              : std::nullopt;
+        value = FieldJson(full ? *full : v, f);
+    };
+    if (fa) side(a, *fa, ra, c.a, c.jsonA);
+    if (fb) side(b, *fb, rb, c.b, c.jsonB);
     out.push_back(std::move(c));
 }
 
@@ -106,10 +109,6 @@ void CompareFields(const CompareSide& a, const Record& ra, const CompareSide& b,
     for (const Field& fb : fieldsB)
         if (!FindField(kind, a.gba, fb.name))
             AddFieldChange(out, kind, index, fb.name, a, nullptr, ra.bytes, b, &fb, rb.bytes, json);
-}
-
-template <typename T> bool Eq(const T& a, const T& b) {
-    return a == b;
 }
 
 bool SameScript(const GameData& a, const GameData& b, int m) {
@@ -137,19 +136,18 @@ static bool SameSource(const CompareSide& sa, const CompareSide& sb, Kind kind, 
     };
     switch (kind) {
     case Kind::Weapon:
-        return Eq(a.weaponTable[i], b.weaponTable[i]) && price(i) &&
-               a.itemNames[i] == b.itemNames[i];
+        return a.weaponTable[i] == b.weaponTable[i] && price(i) && a.itemNames[i] == b.itemNames[i];
     case Kind::Armour:
-        return Eq(a.armourTable[i], b.armourTable[i]) && price(i + 128) &&
+        return a.armourTable[i] == b.armourTable[i] && price(i + 128) &&
                a.itemNames[i + 128] == b.itemNames[i + 128];
     case Kind::Item:
-        return Eq(a.consumableItemTable[i], b.consumableItemTable[i]) && price(i + 224) &&
+        return a.consumableItemTable[i] == b.consumableItemTable[i] && price(i + 224) &&
                a.itemNames[i + 224] == b.itemNames[i + 224];
     case Kind::Action:
-        return Eq(a.actionTable[i], b.actionTable[i]) && a.actionNames[i] == b.actionNames[i];
+        return a.actionTable[i] == b.actionTable[i] && a.actionNames[i] == b.actionNames[i];
     case Kind::Ability:
-        return Eq(a.abilityStatBonusTable[i], b.abilityStatBonusTable[i]) &&
-               Eq(a.abilityActionTable[i], b.abilityActionTable[i]) &&
+        return a.abilityStatBonusTable[i] == b.abilityStatBonusTable[i] &&
+               a.abilityActionTable[i] == b.abilityActionTable[i] &&
                a.abilityDelayTable[i] == b.abilityDelayTable[i] &&
                a.abilityInnateTable[i] == b.abilityInnateTable[i] &&
                a.abilityEquipmentTable[i] == b.abilityEquipmentTable[i] &&
@@ -159,34 +157,34 @@ static bool SameSource(const CompareSide& sa, const CompareSide& sb, Kind kind, 
             if (a.jobAbilityLists[i][e].abp != b.jobAbilityLists[i][e].abp ||
                 a.jobAbilityLists[i][e].ability != b.jobAbilityLists[i][e].ability)
                 return false;
-        return Eq(a.jobStatTable[i], b.jobStatTable[i]) &&
+        return a.jobStatTable[i] == b.jobStatTable[i] &&
                a.jobInnateTable[i] == b.jobInnateTable[i] &&
                a.jobEquipmentTable[i] == b.jobEquipmentTable[i] &&
-               Eq(a.jobCommandTable[i], b.jobCommandTable[i]) &&
+               a.jobCommandTable[i] == b.jobCommandTable[i] &&
                a.jobAbilityCounts[i] == b.jobAbilityCounts[i] && a.jobNames[i] == b.jobNames[i];
     case Kind::Monster:
-        return Eq(a.monsterTable[i], b.monsterTable[i]) &&
-               Eq(a.monsterSpecialTable[i], b.monsterSpecialTable[i]) &&
+        return a.monsterTable[i] == b.monsterTable[i] &&
+               a.monsterSpecialTable[i] == b.monsterSpecialTable[i] &&
                a.monsterReleaseTable[i] == b.monsterReleaseTable[i] &&
-               Eq(a.monsterControlTable[i], b.monsterControlTable[i]) &&
-               Eq(a.monsterItemTable[i], b.monsterItemTable[i]) &&
+               a.monsterControlTable[i] == b.monsterControlTable[i] &&
+               a.monsterItemTable[i] == b.monsterItemTable[i] &&
                a.monsterList[i].name == b.monsterList[i].name && SameScript(a, b, index);
     case Kind::Map:
-        return Eq(a.mapRecords[i], b.mapRecords[i]) && a.mapNames[i] == b.mapNames[i];
+        return a.mapRecords[i] == b.mapRecords[i] && a.mapNames[i] == b.mapNames[i];
     case Kind::Battle:
-        return Eq(a.battleTable[i], b.battleTable[i]);
+        return a.battleTable[i] == b.battleTable[i];
     case Kind::MonsterGroup:
-        return Eq(a.monsterGroupTable[i], b.monsterGroupTable[i]);
+        return a.monsterGroupTable[i] == b.monsterGroupTable[i];
     case Kind::WorldZone:
         return a.worldEncounterTable[i] == b.worldEncounterTable[i];
     case Kind::Treasure:
-        return Eq(a.treasureTable[i], b.treasureTable[i]);
+        return a.treasureTable[i] == b.treasureTable[i];
     case Kind::Dungeon:
         return a.dungeonEncounterTable[i] == b.dungeonEncounterTable[i];
     case Kind::Event:
-        return Eq(a.eventBattleTable[i], b.eventBattleTable[i]);
+        return a.eventBattleTable[i] == b.eventBattleTable[i];
     case Kind::Background:
-        return Eq(a.gbaBackgroundOffsets[i], b.gbaBackgroundOffsets[i]);
+        return a.gbaBackgroundOffsets[i] == b.gbaBackgroundOffsets[i];
     }
     return false;
 }
