@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include "app/compare/compare_controller.h"
 #include "app/pages/page_registry.h"
 #include "rom/loaders.h"
 
@@ -75,6 +76,7 @@ TfmMain::TfmMain(QWidget* parent)
     connect(open, &QAction::triggered, this, &TfmMain::bOpenROMClick);
     addAction(open);
     BuildAllPages(*pages_, context_);
+    compare_ = new CompareController(*this);
     sizes_ = FitSizes();
     resize(sizes_.initial);
     if (const auto* screen = QGuiApplication::primaryScreen())
@@ -82,6 +84,14 @@ TfmMain::TfmMain(QWidget* parent)
 }
 
 TfmMain::~TfmMain() = default;
+
+QAction* TfmMain::CompareAction() const {
+    return compare_->CompareAction();
+}
+
+QAction* TfmMain::StopCompareAction() const {
+    return compare_->StopAction();
+}
 
 WindowSizes TfmMain::FitSizes() {
     // The window around a page: tab bar, frames and whatever the main window adds.

@@ -25,6 +25,8 @@ struct WindowSizes {
     static WindowSizes Scaled(double scale);
 };
 
+class CompareController;
+
 class TfmMain : public QMainWindow {
     Q_OBJECT
   public:
@@ -43,6 +45,10 @@ class TfmMain : public QMainWindow {
     bool IsGBA() const { return context_.isGBA; }
     QTabWidget* Pages() const { return pages_; }
     const WindowSizes& Sizes() const { return sizes_; }
+    // Compare mode: "Compare with…" (Ctrl+D) and "Stop comparing", for menus and buttons.
+    CompareController& Compare() const { return *compare_; }
+    QAction* CompareAction() const;
+    QAction* StopCompareAction() const;
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -60,6 +66,7 @@ class TfmMain : public QMainWindow {
     bool panelsShown_ = true;
     // Set by a click until the window manager has applied its width (resizes arrive later).
     std::optional<bool> clickedWide_;
+    CompareController* compare_ = nullptr;
 };
 
 } // namespace ts::app

@@ -61,6 +61,15 @@ constexpr Command kCommands[] = {
      "  gba2ansi HEX    GBA bytes (hexadecimal) to text\n"
      "  ansi2gba TEXT   text to GBA bytes (hexadecimal)\n"
      "  gba N IMAGE     GBA text number N and its file offset\n"},
+    {"diff", RunDiff, "diff IMAGE_A IMAGE_B [--kind KIND] [--json]",
+     "Prints every record field that differs between two images, one line each:\n"
+     "  <kind><TAB><index><TAB><field><TAB><value in A><TAB><value in B>\n"
+     "a record in one image only as field (only in A) or (only in B), then the region bytes\n"
+     "that differ outside every field: region<TAB><name><TAB><first offset><TAB><bytes>.\n"
+     "No output: no difference. SNES against GBA compares the fields only.\n"
+     "  --kind KIND   only that kind's records: weapon armour item action ability job monster\n"
+     "                map battle monster_group world_zone treasure dungeon event background\n"
+     "  --json        {\"records\": [...], \"regions\": [...]} instead of lines\n"},
 };
 
 constexpr std::string_view kProgram = "tablescope-cli";

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "model/compare.h"
 #include "rom/loaders.h"
 #include "tests/fixtures/browse_all.h"
 #include "tests/fixtures/image_writer.h"
@@ -146,6 +147,49 @@ TEST(HostileImages, LoadAndBrowseEverything) {
         h.gba ? LoadGBAROM(SpanImage(h.bytes), *d) : LoadSNESROM(SpanImage(h.bytes), *d);
         EXPECT_EQ(d->itemNames[h.gba ? 0 : 259], keptName);
         EXPECT_GT(fx::BrowseAll(*d, {h.gba, dataDir, 8}), 0u);
+    }
+}
+
+// A loaded image with its reader, for comparisons.
+struct Loaded {
+    std::unique_ptr<GameData> data = std::make_unique<GameData>();
+    SpanImage image;
+    bool gba;
+    Loaded(const Bytes& bytes, bool isGba) : image(bytes), gba(isGba) {
+        gba ? LoadGBAROM(image, *data) : LoadSNESROM(image, *data);
+    }
+    CompareSide Side() const {
+        return {data.get(), gba, gba ? 0 : SnesHeaderSize(image.size()), &image};
+    }
+};
+
+std::size_t CompareAll(const Loaded& a, const Loaded& b, bool json) {
+    const auto result = CompareImages(a.Side(), b.Side(), std::nullopt, json);
+    std::size_t n = json ? DiffJson(result).dump().size() : 0;
+    for (const auto& c : result.records) n += DiffLine(c).size();
+    for (const auto& r : result.regions) n += DiffLine(r).size();
+    return n;
+}
+
+// Each hostile image against the good image of its platform and against itself; the poured
+// ranges (small differences) also as JSON, the others (differences everywhere) also against the
+// other platform's good image.
+TEST(HostileImages, CompareWithGoodImagesAndThemselves) {
+    const Bytes snes = fx::BuildSnesImage(true), gba = fx::BuildGbaImage();
+    const Loaded goodSnes(snes, false), goodGba(gba, true);
+    for (const auto& h : HostileImages()) {
+        SCOPED_TRACE(h.name);
+        Watchdog dog(h.name, kBound);
+        const Loaded hostile(h.bytes, h.gba), again(h.bytes, h.gba);
+        const bool poured = h.name.find("poured") != std::string::npos;
+        EXPECT_GT(CompareAll(hostile, h.gba ? goodGba : goodSnes, poured), 0u);
+        if (!poured) {
+            CompareAll(h.gba ? goodSnes : goodGba, hostile, false);
+            for (const Kind kind : AllKinds())
+                ChangedRecords(hostile.Side(), goodSnes.Side(), kind);
+        }
+        const auto self = CompareImages(hostile.Side(), again.Side());
+        EXPECT_TRUE(self.records.empty() && self.regions.empty());
     }
 }
 
