@@ -9,6 +9,7 @@
 #include "gfx/compress.h"
 #include "gfx/draw.h"
 #include "gfx/tiles.h"
+#include "tests/fixtures/lz77_streams.h"
 
 namespace {
 
@@ -53,6 +54,30 @@ void BM_LZ77Baseline_Memcpy(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kGroups * 4 * 19);
 }
 BENCHMARK(BM_LZ77Baseline_Memcpy);
+
+// About 1 MiB of text-like and tile-like data, encoded; the decoder against a plain
+// byte-at-a-time decoder of the same streams.
+constexpr std::size_t kSampleSize = 1 << 20;
+
+const std::vector<std::uint8_t>& SampleStream(int kind) {
+    static const std::vector<std::uint8_t> streams[] = {
+        ts::fixtures::EncodeLZ77(ts::fixtures::TextLikeData(kSampleSize)),
+        ts::fixtures::EncodeLZ77(ts::fixtures::TileLikeData(kSampleSize))};
+    return streams[kind];
+}
+
+template <bool Plain> void BM_LZ77Sample(benchmark::State& state) {
+    const auto& stream = SampleStream(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto r =
+            Plain ? ts::fixtures::DecodeLZ77Plain(stream, stream.size()) : ts::DecodeLZ77(stream);
+        benchmark::DoNotOptimize(r.bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSampleSize));
+    state.SetLabel(state.range(0) == 0 ? "text" : "tiles");
+}
+BENCHMARK(BM_LZ77Sample<false>)->Name("BM_LZ77Decode_Sample")->DenseRange(0, 1);
+BENCHMARK(BM_LZ77Sample<true>)->Name("BM_LZ77Baseline_PlainDecoder")->DenseRange(0, 1);
 
 // Painting: a full 32 x 17 map of varied tiles and palette rows at zoom 1..3, against filling
 // a canvas of the same size.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "rom/bytes.h"
 
@@ -85,6 +86,73 @@ DecodeResult DecodeLZ77(std::span<const std::uint8_t> source) {
     return DecodeLZ77Block(source, source.size());
 }
 
+namespace {
+
+// Room past the declared length for the fast path's 16-byte copies.
+constexpr std::size_t kCopySlack = 32;
+// Most a flag group (8 references of 18 bytes) writes, plus one over-copy.
+constexpr std::size_t kGroupOutput = 8 * 18 + 16;
+constexpr std::size_t kGroupInput = 1 + 8 * 2;
+
+// A reference whose source lies wholly inside the output; the output has kCopySlack bytes of
+// room past `to`, so the 16-byte copies may run ahead of the count.
+inline void CopyMatch(std::uint8_t* to, std::size_t distance, std::size_t count) {
+    const std::uint8_t* from = to - distance;
+    if (distance >= 16) {
+        std::memcpy(to, from, 16);
+        if (count > 16) std::memcpy(to + 16, from + 16, 2);
+    } else if (distance == 1) {
+        std::memset(to, *from, count);
+    } else if (distance >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + 8, from + 8, 8);
+        if (count > 16) std::memcpy(to + 16, from + 16, 2);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    }
+}
+
+// Decodes whole flag groups while a group can neither run out of source nor pass the output
+// length, so the inner loop needs no bound checks. References before the start of the output
+// leave the group to the careful loop.
+void DecodeLZ77Groups(std::span<const std::uint8_t> source, std::size_t available,
+                      std::uint8_t* out, std::size_t length, std::size_t& pos,
+                      std::size_t& produced) {
+    const std::uint8_t* src = source.data();
+    while (pos + kGroupInput <= available && produced + kGroupOutput <= length) {
+        const std::size_t groupPos = pos, groupProduced = produced;
+        const std::uint8_t flags = src[pos++];
+        if (flags == 0) {
+            std::memcpy(out + produced, src + pos, 8);
+            pos += 8, produced += 8;
+            continue;
+        }
+        for (unsigned mask = 0x80; mask != 0; mask >>= 1) {
+            if (!(flags & mask)) {
+                out[produced++] = src[pos++];
+                continue;
+            }
+            const std::uint8_t b0 = src[pos], b1 = src[pos + 1];
+            const std::size_t count = (b0 >> 4) + 3u;
+            const std::size_t distance = ((b0 & 0x0Fu) << 8 | b1) + 1;
+            if (distance > produced) {
+                // Undo the group: the careful loop reads zeros before the start.
+                std::memset(out + groupProduced, 0, produced - groupProduced + 16);
+                pos = groupPos, produced = groupProduced;
+                break;
+            }
+            pos += 2;
+            CopyMatch(out + produced, distance, count);
+            produced += count;
+        }
+        if (produced == groupProduced) break;
+    }
+    // The careful loop expects zeros past what is produced: clear what the copies ran ahead.
+    std::memset(out + produced, 0, 16);
+}
+
+} // namespace
+
 DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t available,
                              std::size_t maxOutput) {
     DecodeResult result;
@@ -94,7 +162,7 @@ DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t a
     const std::size_t length = std::min(declared, maxOutput);
     available = std::min(available, source.size());
     tLZStream& out = result.bytes;
-    out.resize(length);
+    out.resize(length + kCopySlack);
 
     std::size_t pos = 4;
     std::size_t produced = 0;
@@ -103,6 +171,8 @@ DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t a
     while (produced < length) {
         mask >>= 1;
         if (mask == 0) {
+            DecodeLZ77Groups(source, available, out.data(), length, pos, produced);
+            if (produced >= length) break;
             if (pos >= available) break;
             flags = source[pos++];
             mask = 0x80;
@@ -133,6 +203,7 @@ DecodeResult DecodeLZ77Block(std::span<const std::uint8_t> source, std::size_t a
         }
     }
     if (produced != length) result.messages.emplace_back(kUnexpectedEnd);
+    out.resize(length);
     return result;
 }
 

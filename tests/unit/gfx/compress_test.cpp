@@ -248,3 +248,41 @@ TEST(LZ77Block, MaxOutputCutsTheWorkWithoutAMessage) {
 
 } // namespace
 } // namespace ts
+
+#include "tests/fixtures/lz77_streams.h"
+
+namespace ts {
+namespace {
+
+TEST(LZ77, EncodedSamplesDecodeToThemselves) {
+    for (const auto& data :
+         {fixtures::TextLikeData(70000), fixtures::TileLikeData(70000), Bytes(5000, 0x42)}) {
+        const auto r = DecodeLZ77(fixtures::EncodeLZ77(data));
+        EXPECT_EQ(r.bytes, data);
+        EXPECT_TRUE(r.messages.empty());
+    }
+}
+
+// The group-at-a-time decoder against the plain one on damaged long streams: flipped bytes give
+// references before the start, lengths past the declared one and streams cut anywhere.
+TEST(LZ77, DamagedStreamsDecodeAsThePlainDecoder) {
+    std::mt19937 random(99);
+    const auto text = fixtures::EncodeLZ77(fixtures::TextLikeData(6000));
+    const auto tiles = fixtures::EncodeLZ77(fixtures::TileLikeData(6000));
+    for (int i = 0; i < 400; ++i) {
+        Bytes s = i % 2 ? text : tiles;
+        for (int k = random() % 8; k > 0; --k)
+            s[4 + random() % (s.size() - 4)] = static_cast<std::uint8_t>(random());
+        if (i % 5 == 0) s[1] = static_cast<std::uint8_t>(random()); // another declared length
+        const std::size_t available = i % 3 ? s.size() : random() % s.size();
+        const std::size_t maxOutput = i % 7 ? SIZE_MAX : random() % 8000;
+        SCOPED_TRACE(i);
+        const auto fast = DecodeLZ77Block(s, available, maxOutput);
+        const auto plain = fixtures::DecodeLZ77Plain(s, available, maxOutput);
+        ASSERT_EQ(fast.bytes, plain.bytes);
+        EXPECT_EQ(fast.messages, plain.messages);
+    }
+}
+
+} // namespace
+} // namespace ts
