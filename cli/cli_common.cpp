@@ -18,7 +18,8 @@ constexpr const char* kUsageText =
     "  tablescope-cli render KIND INDEX IMAGE -o OUT.png [--zoom Z] [--transparent] [--char C] "
     "[--frame F] [--slide N]\n"
     "  tablescope-cli text snes2ansi HEX | ansi2snes TEXT | gba2ansi HEX | ansi2gba TEXT\n"
-    "  tablescope-cli text gba N IMAGE\n";
+    "  tablescope-cli text gba N IMAGE\n"
+    "  tablescope-cli export IMAGE -o DIR [--format json,sqlite,png]\n";
 } // namespace
 
 int UsageError(const std::string& message) {

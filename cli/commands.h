@@ -15,6 +15,7 @@ int RunDecompress(const Args& args);
 int RunCsv(const Args& args);
 int RunText(const Args& args);
 int RunRender(const Args& args);
+int RunExport(const Args& args);
 
 // Exit statuses.
 inline constexpr int kDone = 0;

@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"csv", ts::cli::RunCsv},
     {"text", ts::cli::RunText},
     {"render", ts::cli::RunRender},
+    {"export", ts::cli::RunExport},
 };
 
 } // namespace

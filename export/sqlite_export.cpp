@@ -1,0 +1,262 @@
+// tablescope.sqlite: a table per kind ("index", name, a column per field), the references of
+// every record, the names of flag bits and code values, and views that join the names.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "export/export.h"
+#include "export/files.h"
+#include "export/steps.h"
+#include "model/records.h"
+
+namespace ts::exporting {
+
+namespace {
+
+std::string Quoted(std::string_view id) {
+    std::string q = "\"";
+    for (char ch : id) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return q + "\"";
+}
+
+std::string SqlText(std::string_view text) {
+    std::string q = "'";
+    for (char ch : text) q += ch == '\'' ? std::string("''") : std::string(1, ch);
+    return q + "'";
+}
+
+const char* const kSchema = R"sql(
+CREATE TABLE reference (
+    kind TEXT NOT NULL, "index" INTEGER NOT NULL, field TEXT NOT NULL,
+    target_kind TEXT NOT NULL, target_index INTEGER NOT NULL, target_name TEXT,
+    PRIMARY KEY (kind, "index", field)) WITHOUT ROWID;
+CREATE TABLE flag_name (
+    kind TEXT NOT NULL, field TEXT NOT NULL, bit INTEGER NOT NULL, value INTEGER NOT NULL,
+    name TEXT NOT NULL, PRIMARY KEY (kind, field, bit)) WITHOUT ROWID;
+CREATE TABLE code_text (
+    kind TEXT NOT NULL, field TEXT NOT NULL, value INTEGER NOT NULL, text TEXT NOT NULL,
+    PRIMARY KEY (kind, field, value)) WITHOUT ROWID;
+)sql";
+
+class Statement {
+  public:
+    Statement(sqlite3* db, const std::string& sql) {
+        sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return stmt_ != nullptr; }
+    void Int(int column, std::int64_t v) { sqlite3_bind_int64(stmt_, column, v); }
+    void Text(int column, std::string_view v) {
+        sqlite3_bind_text(stmt_, column, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    }
+    void Null(int column) { sqlite3_bind_null(stmt_, column); }
+    // Runs the statement and readies it for the next values.
+    bool Run() {
+        const int rc = sqlite3_step(stmt_);
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        return rc == SQLITE_DONE;
+    }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Database {
+  public:
+    explicit Database(fs::path final) : final_(std::move(final)), part_(PartPath(final_)) {}
+    ~Database() {
+        sqlite3_close(db_);
+        if (!published_) ClearPart(part_);
+    }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    bool Open(std::string& error) {
+        ClearPart(part_);
+        if (sqlite3_open_v2(part_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
+            return Fail(error);
+        // The file is renamed into place only when complete, so no journal is needed.
+        return Exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;", error) &&
+               Exec(kSchema, error);
+    }
+
+    bool Exec(const std::string& sql, std::string& error) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ||
+               Fail(error);
+    }
+
+    // False with the database's message as the reason.
+    bool Fail(std::string& error) {
+        error = PathError(part_, db_ ? sqlite3_errmsg(db_) : "cannot open");
+        return false;
+    }
+
+    bool Finish(std::string& error) {
+        if (!Exec("COMMIT;", error)) return false;
+        const int rc = sqlite3_close(db_);
+        db_ = nullptr;
+        if (rc != SQLITE_OK) {
+            error = PathError(part_, "cannot close the database");
+            return false;
+        }
+        published_ = Publish(part_, final_, error);
+        return published_;
+    }
+
+    sqlite3* handle() const { return db_; }
+
+  private:
+    fs::path final_, part_;
+    sqlite3* db_ = nullptr;
+    bool published_ = false;
+};
+
+// Largest value a field holds, at most limit.
+std::uint32_t FieldMax(const Field& f, std::uint32_t limit) {
+    if (f.mask) return std::min(f.mask >> std::countr_zero(f.mask), limit);
+    if (f.size <= 0 || f.size >= 4) return limit;
+    return std::min((std::uint32_t{1} << (8 * f.size)) - 1, limit);
+}
+
+// The one kind a reference field names, when every value that names a record names that kind.
+std::optional<Kind> SingleTarget(const GameData& d, const Field& f) {
+    std::optional<Kind> target;
+    const std::uint32_t last = FieldMax(f, 4095);
+    for (std::uint32_t v = 0; v <= last; ++v) {
+        const auto ref = f.reference(d, v);
+        if (!ref) continue;
+        if (target && *target != ref->kind) return std::nullopt;
+        target = ref->kind;
+    }
+    return target;
+}
+
+std::string ColumnType(FieldRead read) {
+    return read == FieldRead::Text || read == FieldRead::Script ? "TEXT" : "INTEGER";
+}
+
+bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::string& error) {
+    const auto fields = Fields(kind, isGba);
+    const std::string word(KindWord(kind));
+    std::string create =
+        "CREATE TABLE " + Quoted(word) + " (\"index\" INTEGER PRIMARY KEY, name TEXT";
+    std::string insert = "INSERT INTO " + Quoted(word) + " VALUES (?, ?";
+    for (const Field& f : fields) {
+        create += ", " + Quoted(f.name) + " " + ColumnType(f.read);
+        if (f.read == FieldRead::Reference && f.reference)
+            if (const auto target = SingleTarget(d, f))
+                create += " REFERENCES " + Quoted(KindWord(*target)) + " (\"index\")";
+        insert += ", ?";
+    }
+    if (!db.Exec(create + ");", error)) return false;
+
+    Statement row(db.handle(), insert + ")");
+    Statement ref(db.handle(), "INSERT OR REPLACE INTO reference VALUES (?, ?, ?, ?, ?, ?)");
+    Statement code(db.handle(), "INSERT OR IGNORE INTO code_text VALUES (?, ?, ?, ?)");
+    Statement flag(db.handle(), "INSERT OR IGNORE INTO flag_name VALUES (?, ?, ?, ?, ?)");
+    if (!row.ok() || !ref.ok() || !code.ok() || !flag.ok()) return db.Fail(error);
+
+    for (const Field& f : fields)
+        for (const BitName& b : f.bits) {
+            flag.Text(1, word), flag.Text(2, f.name), flag.Int(3, b.bit);
+            flag.Int(4, std::int64_t{1} << b.bit), flag.Text(5, ValidUtf8(b.name));
+            if (!flag.Run()) return db.Fail(error);
+        }
+
+    const int count = RecordCount(d, kind);
+    for (int i = 0; i < count; ++i) {
+        const auto bytes = RecordBytes(d, kind, i, isGba);
+        row.Int(1, i);
+        const std::string name = ValidUtf8(RecordName(d, kind, i));
+        name.empty() ? row.Null(2) : row.Text(2, name);
+        int column = 3;
+        for (const Field& f : fields) {
+            const FieldValue v = ReadField(d, f, bytes);
+            switch (f.read) {
+            case FieldRead::Text:
+                row.Text(column, ValidUtf8(v.text));
+                break;
+            case FieldRead::Script:
+                row.Text(column, FieldJson(v, f).dump(-1, ' ', false,
+                                                      nlohmann::json::error_handler_t::replace));
+                break;
+            case FieldRead::Reference:
+                if (!v.reference) {
+                    row.Null(column);
+                    break;
+                }
+                row.Int(column, v.reference->index);
+                ref.Text(1, word), ref.Int(2, i), ref.Text(3, f.name);
+                ref.Text(4, KindWord(v.reference->kind)), ref.Int(5, v.reference->index);
+                ref.Text(6, ValidUtf8(v.reference->name));
+                if (!ref.Run()) return db.Fail(error);
+                break;
+            case FieldRead::Code:
+                code.Text(1, word), code.Text(2, f.name), code.Int(3, v.number);
+                code.Text(4, ValidUtf8(v.text));
+                if (!code.Run()) return db.Fail(error);
+                row.Int(column, v.number);
+                break;
+            default:
+                row.Int(column, v.number);
+            }
+            ++column;
+        }
+        if (!row.Run()) return db.Fail(error);
+    }
+    return true;
+}
+
+// <kind>_named: the kind's table with the name of every reference (<field>_name) and the text of
+// every code (<field>_text).
+std::string NamedView(Kind kind, bool isGba) {
+    const std::string word(KindWord(kind));
+    std::string columns;
+    for (const Field& f : Fields(kind, isGba)) {
+        const std::string field(f.name);
+        if (f.read == FieldRead::Reference)
+            columns += ",\n  (SELECT target_name FROM reference r WHERE r.kind = " + SqlText(word) +
+                       " AND r.\"index\" = t.\"index\" AND r.field = " + SqlText(field) + ") AS " +
+                       Quoted(field + "_name");
+        else if (f.read == FieldRead::Code)
+            columns += ",\n  (SELECT text FROM code_text c WHERE c.kind = " + SqlText(word) +
+                       " AND c.field = " + SqlText(field) + " AND c.value = t." + Quoted(field) +
+                       ") AS " + Quoted(field + "_text");
+    }
+    if (columns.empty()) return {};
+    return "CREATE VIEW " + Quoted(word + "_named") + " AS SELECT t.*" + columns + "\nFROM " +
+           Quoted(word) + " t;\n";
+}
+
+} // namespace
+
+void AddSqliteSteps(std::vector<Step>& steps) {
+    auto db = std::make_shared<std::unique_ptr<Database>>();
+    steps.push_back([db](Context& c, std::string& error) {
+        *db = std::make_unique<Database>(c.dir / kSqliteFileName);
+        return (*db)->Open(error);
+    });
+    for (const Kind kind : AllKinds())
+        steps.push_back([db, kind](Context& c, std::string& error) {
+            return WriteKind(**db, c.d, kind, c.isGba, error);
+        });
+    steps.push_back([db](Context& c, std::string& error) {
+        std::string views =
+            "CREATE INDEX reference_target ON reference (target_kind, target_index);\n";
+        for (const Kind kind : AllKinds()) views += NamedView(kind, c.isGba);
+        if (!(*db)->Exec(views, error) || !(*db)->Finish(error)) return false;
+        c.files.emplace_back(kSqliteFileName);
+        return true;
+    });
+}
+
+} // namespace ts::exporting
