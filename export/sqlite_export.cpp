@@ -3,9 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "export/export.h"
@@ -120,19 +118,11 @@ class Database {
     bool published_ = false;
 };
 
-// Largest value a field holds, at most limit.
-std::uint32_t FieldMax(const Field& f, std::uint32_t limit) {
-    if (f.mask) return std::min(f.mask >> std::countr_zero(f.mask), limit);
-    if (f.size <= 0 || f.size >= 4) return limit;
-    return std::min((std::uint32_t{1} << (8 * f.size)) - 1, limit);
-}
-
-// The one kind a reference field names, when every value that names a record names that kind.
-std::optional<Kind> SingleTarget(const GameData& d, const Field& f) {
+// The one kind that the references of field k name, when they name one kind only.
+std::optional<Kind> SingleTarget(const std::vector<std::vector<FieldValue>>& rows, std::size_t k) {
     std::optional<Kind> target;
-    const std::uint32_t last = FieldMax(f, 4095);
-    for (std::uint32_t v = 0; v <= last; ++v) {
-        const auto ref = f.reference(d, v);
+    for (const auto& row : rows) {
+        const auto& ref = row[k].reference;
         if (!ref) continue;
         if (target && *target != ref->kind) return std::nullopt;
         target = ref->kind;
@@ -147,13 +137,23 @@ std::string ColumnType(FieldRead read) {
 bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::string& error) {
     const auto fields = Fields(kind, isGba);
     const std::string word(KindWord(kind));
+    const int count = RecordCount(d, kind);
+    std::vector<std::vector<FieldValue>> rows(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const auto bytes = RecordBytes(d, kind, i, isGba);
+        auto& row = rows[static_cast<std::size_t>(i)];
+        row.reserve(fields.size());
+        for (const Field& f : fields) row.push_back(ReadField(d, f, bytes));
+    }
+
     std::string create =
         "CREATE TABLE " + Quoted(word) + " (\"index\" INTEGER PRIMARY KEY, name TEXT";
     std::string insert = "INSERT INTO " + Quoted(word) + " VALUES (?, ?";
-    for (const Field& f : fields) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const Field& f = fields[k];
         create += ", " + Quoted(f.name) + " " + ColumnType(f.read);
-        if (f.read == FieldRead::Reference && f.reference)
-            if (const auto target = SingleTarget(d, f))
+        if (f.read == FieldRead::Reference)
+            if (const auto target = SingleTarget(rows, k))
                 create += " REFERENCES " + Quoted(KindWord(*target)) + " (\"index\")";
         insert += ", ?";
     }
@@ -172,15 +172,14 @@ bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::stri
             if (!flag.Run()) return db.Fail(error);
         }
 
-    const int count = RecordCount(d, kind);
     for (int i = 0; i < count; ++i) {
-        const auto bytes = RecordBytes(d, kind, i, isGba);
         row.Int(1, i);
         const std::string name = ValidUtf8(RecordName(d, kind, i));
         name.empty() ? row.Null(2) : row.Text(2, name);
         int column = 3;
-        for (const Field& f : fields) {
-            const FieldValue v = ReadField(d, f, bytes);
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const Field& f = fields[k];
+            const FieldValue& v = rows[static_cast<std::size_t>(i)][k];
             switch (f.read) {
             case FieldRead::Text:
                 row.Text(column, ValidUtf8(v.text));
