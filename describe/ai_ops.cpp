@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "describe/ai_script.h"
+#include "rom/bytes.h"
 
 namespace ts {
 namespace {
@@ -34,16 +35,22 @@ std::pair<AIOpKind, int> Classify(std::uint8_t b, std::uint8_t p1, AIReading rea
 } // namespace
 
 std::vector<AIOp> DecodeAIOps(const GameData& d, int first, int last, AIReading reading) {
+    return DecodeAIOps(d.monsterAIScriptBank, first, last, reading);
+}
+
+std::vector<AIOp> DecodeAIOps(std::span<const std::uint8_t> bank, int first, int last,
+                              AIReading reading) {
     std::vector<AIOp> ops;
     const long long start = std::max(first, 0);
-    const long long end = std::min(last, cap::aiScriptBank - 1);
+    const long long end = std::min<long long>(last, static_cast<long long>(bank.size()) - 1);
     for (long long pos = start; pos <= end;) {
         AIOp op;
         op.position = static_cast<int>(pos);
         op.offset = static_cast<int>(pos - first);
-        op.code = AIScriptByte(d, pos);
+        op.code = ReadU8(bank, static_cast<std::size_t>(pos));
         for (int k = 0; k < 3; ++k)
-            op.operands[static_cast<std::size_t>(k)] = AIScriptByte(d, pos + 1 + k);
+            op.operands[static_cast<std::size_t>(k)] =
+                ReadU8(bank, static_cast<std::size_t>(pos + 1 + k));
         const auto [kind, count] = Classify(op.code, op.operands[0], reading);
         op.kind = kind;
         op.operandCount = count;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +37,15 @@ struct AIOp {
     int operandCount = 0;
 
     int length() const { return 1 + operandCount; }
+    bool operator==(const AIOp&) const = default;
 };
 
 // The ops of the bank bytes first..last (inclusive, kept inside the bank). Operands near the end
 // are read past last, as the renderings do; bytes outside the bank read as 0.
 std::vector<AIOp> DecodeAIOps(const GameData& d, int first, int last, AIReading reading);
+// The same over any byte array standing for the bank (e.g. a record's script bytes).
+std::vector<AIOp> DecodeAIOps(std::span<const std::uint8_t> bank, int first, int last,
+                              AIReading reading);
 
 // The ops of monster index m's script (empty for a monster outside the list).
 std::vector<AIOp> MonsterAIOps(const GameData& d, int m, AIReading reading = AIReading::Structured);

@@ -65,9 +65,13 @@ struct BitName {
     std::string_view name;
 };
 
-using CodeTextFn = std::string (*)(const GameData& d, std::uint32_t value);
-// The record a value refers to (kind and index), nullopt when it names none.
-using ReferenceFn = std::optional<RecordRef> (*)(const GameData& d, std::uint32_t value);
+// Both get the field's value and the whole record (some codes depend on another field).
+using CodeTextFn = std::string (*)(const GameData& d, std::uint32_t value,
+                                   std::span<const std::uint8_t> record);
+// The record a value refers to (kind and index; the name is filled in by ReadField), nullopt when
+// it names none.
+using ReferenceFn = std::optional<RecordRef> (*)(const GameData& d, std::uint32_t value,
+                                                 std::span<const std::uint8_t> record);
 
 struct Field {
     std::string_view name;  // stable snake_case: JSON key, SQLite column, diff field name
