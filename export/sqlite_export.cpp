@@ -36,8 +36,8 @@ CREATE TABLE flag_name (
     kind TEXT NOT NULL, field TEXT NOT NULL, bit INTEGER NOT NULL, value INTEGER NOT NULL,
     name TEXT NOT NULL, PRIMARY KEY (kind, field, bit)) WITHOUT ROWID;
 CREATE TABLE code_text (
-    kind TEXT NOT NULL, field TEXT NOT NULL, value INTEGER NOT NULL, text TEXT NOT NULL,
-    PRIMARY KEY (kind, field, value)) WITHOUT ROWID;
+    kind TEXT NOT NULL, "index" INTEGER NOT NULL, field TEXT NOT NULL, value INTEGER NOT NULL,
+    text TEXT NOT NULL, PRIMARY KEY (kind, "index", field)) WITHOUT ROWID;
 )sql";
 
 class Statement {
@@ -118,15 +118,28 @@ class Database {
     bool published_ = false;
 };
 
-// The one kind that the references of field k name, when they name one kind only.
-std::optional<Kind> SingleTarget(const std::vector<std::vector<FieldValue>>& rows, std::size_t k) {
+// The one kind that reference field f can name, found by trying every value up to 4095 in a
+// blank record and a few values in records with one bit set in any of their first 64 bytes (a
+// reference may depend on another field). The schema thus depends on the field, not on the data.
+std::optional<Kind> SingleTarget(const GameData& d, const Field& f) {
     std::optional<Kind> target;
-    for (const auto& row : rows) {
-        const auto& ref = row[k].reference;
-        if (!ref) continue;
-        if (target && *target != ref->kind) return std::nullopt;
-        target = ref->kind;
-    }
+    bool several = false;
+    const auto note = [&](std::uint32_t v, std::span<const std::uint8_t> record) {
+        if (const auto ref = f.reference(d, v, record)) {
+            several |= target && *target != ref->kind;
+            target = ref->kind;
+        }
+    };
+    std::vector<std::uint8_t> record(64, 0);
+    for (std::uint32_t v = 0; v < 4096 && !several; ++v) note(v, record);
+    for (std::size_t at = 0; at < record.size() && !several; ++at)
+        for (int bit = 0; bit < 8; ++bit) {
+            record[at] = static_cast<std::uint8_t>(1u << bit);
+            for (std::uint32_t v : {0u, 1u, 127u, 128u, 200u, 224u, 255u, 256u, 511u, 512u})
+                note(v, record);
+            record[at] = 0;
+        }
+    if (several) return std::nullopt;
     return target;
 }
 
@@ -153,7 +166,7 @@ bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::stri
         const Field& f = fields[k];
         create += ", " + Quoted(f.name) + " " + ColumnType(f.read);
         if (f.read == FieldRead::Reference)
-            if (const auto target = SingleTarget(rows, k))
+            if (const auto target = f.reference ? SingleTarget(d, f) : std::nullopt)
                 create += " REFERENCES " + Quoted(KindWord(*target)) + " (\"index\")";
         insert += ", ?";
     }
@@ -161,7 +174,7 @@ bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::stri
 
     Statement row(db.handle(), insert + ")");
     Statement ref(db.handle(), "INSERT OR REPLACE INTO reference VALUES (?, ?, ?, ?, ?, ?)");
-    Statement code(db.handle(), "INSERT OR IGNORE INTO code_text VALUES (?, ?, ?, ?)");
+    Statement code(db.handle(), "INSERT OR REPLACE INTO code_text VALUES (?, ?, ?, ?, ?)");
     Statement flag(db.handle(), "INSERT OR IGNORE INTO flag_name VALUES (?, ?, ?, ?, ?)");
     if (!row.ok() || !ref.ok() || !code.ok() || !flag.ok()) return db.Fail(error);
 
@@ -180,6 +193,11 @@ bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::stri
         for (std::size_t k = 0; k < fields.size(); ++k) {
             const Field& f = fields[k];
             const FieldValue& v = rows[static_cast<std::size_t>(i)][k];
+            if (f.code) {
+                code.Text(1, word), code.Int(2, i), code.Text(3, f.name), code.Int(4, v.number);
+                code.Text(5, ValidUtf8(v.text));
+                if (!code.Run()) return db.Fail(error);
+            }
             switch (f.read) {
             case FieldRead::Text:
                 row.Text(column, ValidUtf8(v.text));
@@ -199,12 +217,6 @@ bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::stri
                 ref.Text(6, ValidUtf8(v.reference->name));
                 if (!ref.Run()) return db.Fail(error);
                 break;
-            case FieldRead::Code:
-                code.Text(1, word), code.Text(2, f.name), code.Int(3, v.number);
-                code.Text(4, ValidUtf8(v.text));
-                if (!code.Run()) return db.Fail(error);
-                row.Int(column, v.number);
-                break;
             default:
                 row.Int(column, v.number);
             }
@@ -222,14 +234,14 @@ std::string NamedView(Kind kind, bool isGba) {
     std::string columns;
     for (const Field& f : Fields(kind, isGba)) {
         const std::string field(f.name);
+        const std::string where = " WHERE x.kind = " + SqlText(word) +
+                                  " AND x.\"index\" = t.\"index\" AND x.field = " + SqlText(field);
         if (f.read == FieldRead::Reference)
-            columns += ",\n  (SELECT target_name FROM reference r WHERE r.kind = " + SqlText(word) +
-                       " AND r.\"index\" = t.\"index\" AND r.field = " + SqlText(field) + ") AS " +
+            columns += ",\n  (SELECT target_name FROM reference x" + where + ") AS " +
                        Quoted(field + "_name");
-        else if (f.read == FieldRead::Code)
-            columns += ",\n  (SELECT text FROM code_text c WHERE c.kind = " + SqlText(word) +
-                       " AND c.field = " + SqlText(field) + " AND c.value = t." + Quoted(field) +
-                       ") AS " + Quoted(field + "_text");
+        if (f.code)
+            columns +=
+                ",\n  (SELECT text FROM code_text x" + where + ") AS " + Quoted(field + "_text");
     }
     if (columns.empty()) return {};
     return "CREATE VIEW " + Quoted(word + "_named") + " AS SELECT t.*" + columns + "\nFROM " +
