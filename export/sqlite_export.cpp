@@ -156,7 +156,11 @@ bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::stri
         const auto bytes = RecordBytes(d, kind, i, isGba);
         auto& row = rows[static_cast<std::size_t>(i)];
         row.reserve(fields.size());
-        for (const Field& f : fields) row.push_back(ReadField(d, f, bytes));
+        for (const Field& f : fields)
+            // A monster's script reads its ops from the bank, as the JSON does.
+            row.push_back(f.read == FieldRead::Script
+                              ? ReadField(d, kind, i, isGba, f.name).value_or(FieldValue{})
+                              : ReadField(d, f, bytes));
     }
 
     std::string create =
