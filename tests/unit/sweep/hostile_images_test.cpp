@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
+#include "export/export.h"
+#include "export/json_export.h"
 #include "rom/loaders.h"
 #include "tests/fixtures/browse_all.h"
 #include "tests/fixtures/image_writer.h"
@@ -132,9 +135,23 @@ std::vector<Hostile> HostileImages() {
     return list;
 }
 
+// Exports the data (JSON and SQLite) into dir: it completes and every JSON file parses.
+void ExportAndCheck(const GameData& d, bool gba, const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    const auto r = ExportImage(d, gba, dir, kExportJson | kExportSqlite);
+    ASSERT_EQ(r.status, ExportStatus::Done) << r.error;
+    for (const Kind kind : AllKinds()) {
+        std::ifstream in(dir / "json" / (std::string(KindWord(kind)) + ".json"));
+        const auto parsed = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << KindWord(kind);
+        EXPECT_EQ(static_cast<int>(parsed.size()), RecordCount(d, kind)) << KindWord(kind);
+    }
+}
+
 TEST(HostileImages, LoadAndBrowseEverything) {
     const Bytes goodSnes = fx::BuildSnesImage(true), goodGba = fx::BuildGbaImage();
     const auto dataDir = (std::filesystem::temp_directory_path() / "ts_sweep_no_data").string();
+    const auto exportDir = std::filesystem::temp_directory_path() / "ts_sweep_export";
     for (const auto& h : HostileImages()) {
         SCOPED_TRACE(h.name);
         Watchdog dog(h.name, kBound);
@@ -146,7 +163,9 @@ TEST(HostileImages, LoadAndBrowseEverything) {
         h.gba ? LoadGBAROM(SpanImage(h.bytes), *d) : LoadSNESROM(SpanImage(h.bytes), *d);
         EXPECT_EQ(d->itemNames[h.gba ? 0 : 259], keptName);
         EXPECT_GT(fx::BrowseAll(*d, {h.gba, dataDir, 8}), 0u);
+        ExportAndCheck(*d, h.gba, exportDir);
     }
+    std::filesystem::remove_all(exportDir);
 }
 
 TEST(HostileImages, FileMuchLargerThanAnImage) {
