@@ -12,12 +12,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"info", ts::cli::RunInfo},
-    {"list", ts::cli::RunList},
-    {"show", ts::cli::RunShow},
-    {"decompress", ts::cli::RunDecompress},
-    {"csv", ts::cli::RunCsv},
-    {"text", ts::cli::RunText},
+    {"info", ts::cli::RunInfo},     {"list", ts::cli::RunList},
+    {"show", ts::cli::RunShow},     {"decompress", ts::cli::RunDecompress},
+    {"csv", ts::cli::RunCsv},       {"text", ts::cli::RunText},
     {"render", ts::cli::RunRender},
     {"export", ts::cli::RunExport},
 };

@@ -371,4 +371,10 @@ const Field* FindField(Kind kind, bool gba, std::string_view name) {
     return nullptr;
 }
 
+std::int64_t FieldNumber(Kind kind, bool gba, std::string_view name,
+                         std::span<const std::uint8_t> record) {
+    const auto* field = FindField(kind, gba, name);
+    return field ? FieldNumber(*field, record) : 0;
+}
+
 } // namespace ts

@@ -116,6 +116,10 @@ struct FieldValue {
 FieldValue ReadField(const GameData& d, const Field& field, std::span<const std::uint8_t> record);
 // The field's raw number alone (masked and shifted down), without names.
 std::int64_t FieldNumber(const Field& field, std::span<const std::uint8_t> record);
+// The named field's number in the record (0 for an unknown name), for readers that hold the
+// table record itself (its leading bytes are the RecordBytes of the kind).
+std::int64_t FieldNumber(Kind kind, bool gba, std::string_view name,
+                         std::span<const std::uint8_t> record);
 // ReadField on RecordBytes(d, kind, index, gba) for the named field; nullopt for an unknown name
 // or a bad index.
 std::optional<FieldValue> ReadField(const GameData& d, Kind kind, int index, bool gba,
