@@ -23,6 +23,7 @@ struct AppContext {
     PictureBuffers pictures; // shared by the picture views, as in the game's own viewer
 
     std::function<void()> openRom;                       // bOpenROMClick
+    std::function<void()> exportAll;                     // bExportAllClick
     std::function<void(QAbstractButton*)> advancedClick; // bAdvancedClick
     std::function<void(const QString&)> message;         // a message box (tests capture it)
 };

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/export_dialog.h"
 #include "app/pages/page_registry.h"
 #include "rom/loaders.h"
 
@@ -37,6 +38,11 @@ TfmMain::TfmMain(QWidget* parent)
     setAcceptDrops(true);
     context_.dataDir = DataDir();
     context_.openRom = [this] { bOpenROMClick(); };
+    context_.exportAll = [this] {
+        ExportAll(this, context_, [this](const QString& text) {
+            QMessageBox::information(this, "Export all", text);
+        });
+    };
     context_.advancedClick = [this](QAbstractButton* b) { bAdvancedClick(b); };
     context_.message = [this](const QString& text) {
         QMessageBox::warning(this, windowTitle(), text);
@@ -48,6 +54,11 @@ TfmMain::TfmMain(QWidget* parent)
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &TfmMain::bOpenROMClick);
     addAction(open);
+    auto* exportAll = new QAction(this);
+    exportAll->setObjectName("actExportAll");
+    exportAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(exportAll, &QAction::triggered, this, [this] { context_.exportAll(); });
+    addAction(exportAll);
     BuildPages();
     resize(1096, 592);
     if (const auto* screen = QGuiApplication::primaryScreen())
