@@ -43,6 +43,9 @@ void BM_ExportGbaSample(benchmark::State& state) {
     const auto formats = static_cast<unsigned>(state.range(0));
     std::size_t files = 0;
     for (auto _ : state) {
+        state.PauseTiming(); // into a fresh folder, as a first export
+        fs::remove_all(s.out);
+        state.ResumeTiming();
         const auto r = ts::ExportImage(*s.data, true, s.out, formats);
         if (r.status != ts::ExportStatus::Done) state.SkipWithError(r.error.c_str());
         files = r.files.size();

@@ -143,6 +143,24 @@ std::optional<Kind> SingleTarget(const GameData& d, const Field& f) {
     return target;
 }
 
+// What a column needs of a field's value: numbers and flag sets only their number.
+FieldValue ColumnValue(const GameData& d, Kind kind, int index, bool isGba, const Field& f,
+                       std::span<const std::uint8_t> record) {
+    switch (f.read) {
+    case FieldRead::Unsigned:
+    case FieldRead::Signed:
+    case FieldRead::Flags: {
+        FieldValue v;
+        v.number = FieldNumber(f, record);
+        return v;
+    }
+    case FieldRead::Script: // a monster's script reads its ops from the bank, as the JSON does
+        return ReadField(d, kind, index, isGba, f.name).value_or(FieldValue{});
+    default:
+        return ReadField(d, f, record);
+    }
+}
+
 std::string ColumnType(FieldRead read) {
     return read == FieldRead::Text || read == FieldRead::Script ? "TEXT" : "INTEGER";
 }
@@ -156,11 +174,7 @@ bool WriteKind(Database& db, const GameData& d, Kind kind, bool isGba, std::stri
         const auto bytes = RecordBytes(d, kind, i, isGba);
         auto& row = rows[static_cast<std::size_t>(i)];
         row.reserve(fields.size());
-        for (const Field& f : fields)
-            // A monster's script reads its ops from the bank, as the JSON does.
-            row.push_back(f.read == FieldRead::Script
-                              ? ReadField(d, kind, i, isGba, f.name).value_or(FieldValue{})
-                              : ReadField(d, f, bytes));
+        for (const Field& f : fields) row.push_back(ColumnValue(d, kind, i, isGba, f, bytes));
     }
 
     std::string create =
