@@ -48,7 +48,9 @@ bool PrepareFolder(const fs::path& dir, std::string& error) {
             return false;
         }
     } else {
-        const fs::path parent = fs::absolute(dir, ec).parent_path();
+        fs::path full = fs::absolute(dir, ec);
+        if (!full.has_filename()) full = full.parent_path(); // "out/"
+        const fs::path parent = full.parent_path();
         if (!fs::is_directory(parent, ec)) {
             error = PathError(dir, "the folder it would be in does not exist: " + parent.string());
             return false;

@@ -102,7 +102,8 @@ TEST_F(ExportCommand, UsageErrorsAndAMissingImage) {
 
 TEST_F(ExportCommand, WritesTheFormatsAsked) {
     const fs::path out = dir_ / "area" / "out";
-    auto r = RunCaptured(RunExport, {Path("game.gba"), "-o", out.string(), "--format", "json"});
+    auto r =
+        RunCaptured(RunExport, {Path("game.gba"), "-o", out.string() + "/", "--format", "json"});
     ASSERT_EQ(r.status, kDone) << r.err;
     EXPECT_TRUE(r.out.empty());
     EXPECT_TRUE(fs::exists(out / "json" / "monster_group.json"));

@@ -8,7 +8,6 @@
 #include <iomanip>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -69,6 +68,14 @@ std::string After(const std::vector<std::string>& lines, const std::string& pref
         }
     ADD_FAILURE() << "no memo line " << prefix;
     return {};
+}
+
+// Runs of blanks as one.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
 }
 
 // "(EC)Tonic II / (01)IronBlade" -> {"Tonic II", "IronBlade"}
@@ -155,8 +162,7 @@ TEST_F(Export, SampleFieldsEqualWhatTheMemoShows) {
             ShowMonsterInfo(d, m, {}, memo);
             const auto lines = memo.Lines();
             const json& r = monsters[m];
-            EXPECT_EQ(r["hp"].dump() + " " + r["mp"].dump(),
-                      std::regex_replace(After(lines, "HP/MP:"), std::regex(" +"), " "));
+            EXPECT_EQ(r["hp"].dump() + " " + r["mp"].dump(), Squeezed(After(lines, "HP/MP:")));
             EXPECT_EQ(r["level"].dump(), After(lines, "Level:"));
             const auto drop = CommonRare(After(lines, "Drop (common/rare):"));
             const auto steal = CommonRare(After(lines, "Steal(common/rare):"));
@@ -194,10 +200,12 @@ TEST_F(Export, SampleFieldsEqualWhatTheMemoShows) {
 std::vector<std::string> DocumentedQueries() {
     const std::string doc = ReadText(fs::path(TS_SOURCE_DIR) / "docs" / "export.md");
     std::vector<std::string> out;
-    const std::regex block("```sql\n([^`]*)```");
-    for (auto it = std::sregex_iterator(doc.begin(), doc.end(), block);
-         it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
+    const std::string open = "```sql\n";
+    for (auto at = doc.find(open); at != std::string::npos; at = doc.find(open, at)) {
+        at += open.size();
+        const auto end = doc.find("```", at);
+        out.push_back(doc.substr(at, end - at));
+    }
     return out;
 }
 
