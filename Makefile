@@ -1,7 +1,7 @@
 # Tablescope: `make run` opens the viewer, `make test` runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan test test-default test-asan run bench fuzz clean
+.PHONY: all deps build build-asan test test-default test-asan run bench fuzz package install clean
 
 all: build
 
@@ -30,6 +30,15 @@ run: build
 
 bench: build
 	./build/default/bench/tablescope-bench
+
+# A .deb of both programs with their desktop entry, icons and completion (build/default/*.deb).
+package: build
+	cmake --build --preset default --target package
+
+# Installs into PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/default --prefix $(PREFIX)
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

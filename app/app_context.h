@@ -28,7 +28,8 @@ struct AppContext {
     std::function<void(const QString&)> message;         // a message box (tests capture it)
 };
 
-// The folder of the executable, or TABLESCOPE_DATA_DIR when set.
+// The folder pictures and music are read from: TABLESCOPE_DATA_DIR when set, else the first of
+// the executable's folder and the XDG data folders (see FindDataDir) that holds them.
 std::string DataDir();
 
 } // namespace ts::app

@@ -24,12 +24,6 @@ constexpr int kWideWidth = 1060;
 constexpr int kNarrowWidth = 534;
 } // namespace
 
-std::string DataDir() {
-    const QByteArray env = qgetenv("TABLESCOPE_DATA_DIR");
-    if (!env.isEmpty()) return env.toStdString();
-    return QCoreApplication::applicationDirPath().toStdString();
-}
-
 TfmMain::TfmMain(QWidget* parent)
     : QMainWindow(parent), data_(std::make_unique<GameData>()), context_(*data_),
       pages_(new QTabWidget(this)) {
