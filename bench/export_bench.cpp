@@ -2,6 +2,8 @@
 // at most 10x the load), the pictures (per picture) and all formats.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -21,7 +23,8 @@ struct GbaSample {
 const GbaSample& Sample() {
     static const GbaSample s = [] {
         GbaSample g;
-        const auto dir = fs::temp_directory_path() / "ts_bench_export";
+        const auto dir =
+            fs::temp_directory_path() / ("ts_bench_export_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         g.image = dir / "sample.gba";
         g.out = dir / "out";

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,7 +28,8 @@ QStringList FilesBelow(const QString& dir) {
 }
 
 QString FreshDir(const QString& name) {
-    const QString dir = QDir::temp().filePath("ts_gui_export_" + name);
+    const QString dir = QDir::temp().filePath(
+        QString("ts_gui_export_%1_").arg(QCoreApplication::applicationPid()) + name);
     QDir(dir).removeRecursively();
     return dir;
 }

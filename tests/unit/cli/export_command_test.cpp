@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class ExportCommand : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / "ts_cli_export";
+        dir_ = fs::temp_directory_path() / ("ts_cli_export_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "area");
         ASSERT_TRUE(fixtures::WriteFile(Path("game.gba"), fixtures::BuildGbaImage()));

@@ -2,6 +2,7 @@
 // PNG pictures, the formats chosen, and exports that fail or are cancelled half way.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,7 +89,7 @@ std::pair<std::string, std::string> CommonRare(const std::string& text) {
 class Export : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        root_ = fs::temp_directory_path() / "ts_export_test";
+        root_ = fs::temp_directory_path() / ("ts_export_test_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_);
         for (const bool gba : {false, true}) {

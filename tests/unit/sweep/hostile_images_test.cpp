@@ -2,6 +2,7 @@
 // every picture painted through the views. Nothing may crash, hang or read outside a buffer
 // (the asan preset runs this under ASan and UBSan).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -151,7 +152,8 @@ void ExportAndCheck(const GameData& d, bool gba, const std::filesystem::path& di
 TEST(HostileImages, LoadAndBrowseEverything) {
     const Bytes goodSnes = fx::BuildSnesImage(true), goodGba = fx::BuildGbaImage();
     const auto dataDir = (std::filesystem::temp_directory_path() / "ts_sweep_no_data").string();
-    const auto exportDir = std::filesystem::temp_directory_path() / "ts_sweep_export";
+    const auto exportDir =
+        std::filesystem::temp_directory_path() / ("ts_sweep_export_" + std::to_string(::getpid()));
     for (const auto& h : HostileImages()) {
         SCOPED_TRACE(h.name);
         Watchdog dog(h.name, kBound);
