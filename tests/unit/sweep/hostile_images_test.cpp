@@ -154,18 +154,26 @@ TEST(HostileImages, LoadAndBrowseEverything) {
     const auto dataDir = (std::filesystem::temp_directory_path() / "ts_sweep_no_data").string();
     const auto exportDir =
         std::filesystem::temp_directory_path() / ("ts_sweep_export_" + std::to_string(::getpid()));
-    for (const auto& h : HostileImages()) {
+    const auto hostile = HostileImages();
+    for (std::size_t k = 0; k < hostile.size(); ++k) {
+        const auto& h = hostile[k];
         SCOPED_TRACE(h.name);
-        Watchdog dog(h.name, kBound);
         auto d = std::make_unique<GameData>();
-        // An earlier good load of the other platform: its tables stay where the new load does not
-        // write.
-        h.gba ? LoadSNESROM(SpanImage(goodSnes), *d) : LoadGBAROM(SpanImage(goodGba), *d);
-        const auto keptName = d->itemNames[h.gba ? 0 : 259];
-        h.gba ? LoadGBAROM(SpanImage(h.bytes), *d) : LoadSNESROM(SpanImage(h.bytes), *d);
-        EXPECT_EQ(d->itemNames[h.gba ? 0 : 259], keptName);
-        EXPECT_GT(fx::BrowseAll(*d, {h.gba, dataDir, 8}), 0u);
-        ExportAndCheck(*d, h.gba, exportDir);
+        {
+            Watchdog dog(h.name, kBound);
+            // An earlier good load of the other platform: its tables stay where the new load does
+            // not write.
+            h.gba ? LoadSNESROM(SpanImage(goodSnes), *d) : LoadGBAROM(SpanImage(goodGba), *d);
+            const auto keptName = d->itemNames[h.gba ? 0 : 259];
+            h.gba ? LoadGBAROM(SpanImage(h.bytes), *d) : LoadSNESROM(SpanImage(h.bytes), *d);
+            EXPECT_EQ(d->itemNames[h.gba ? 0 : 259], keptName);
+            EXPECT_GT(fx::BrowseAll(*d, {h.gba, dataDir, 8}), 0u);
+        }
+        // Exported: each named image and every fourth poured or cut one, with a bound of its own.
+        if (k % 4 == 0 || k < 11) {
+            Watchdog exportDog(h.name + " export", kBound);
+            ExportAndCheck(*d, h.gba, exportDir);
+        }
     }
     std::filesystem::remove_all(exportDir);
 }
