@@ -25,6 +25,7 @@ struct AppContext {
     AppEvents events;
 
     std::function<void()> openRom;               // bOpenROMClick
+    std::function<void()> exportAll;             // bExportAllClick
     std::function<void(const QString&)> message; // a message box (tests capture it)
 };
 

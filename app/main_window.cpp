@@ -14,6 +14,7 @@
 #include <QScrollArea>
 
 #include "app/compare/compare_controller.h"
+#include "app/export_dialog.h"
 #include "app/pages/page_registry.h"
 #include "rom/loaders.h"
 
@@ -61,6 +62,11 @@ TfmMain::TfmMain(QWidget* parent)
     setAcceptDrops(true);
     context_.dataDir = DataDir();
     context_.openRom = [this] { bOpenROMClick(); };
+    context_.exportAll = [this] {
+        ExportAll(this, context_, [this](const QString& text) {
+            QMessageBox::information(this, "Export all", text);
+        });
+    };
     context_.message = [this](const QString& text) {
         QMessageBox::warning(this, windowTitle(), text);
     };
@@ -75,6 +81,11 @@ TfmMain::TfmMain(QWidget* parent)
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &TfmMain::bOpenROMClick);
     addAction(open);
+    auto* exportAll = new QAction(this);
+    exportAll->setObjectName("actExportAll");
+    exportAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(exportAll, &QAction::triggered, this, [this] { context_.exportAll(); });
+    addAction(exportAll);
     BuildAllPages(*pages_, context_);
     compare_ = new CompareController(*this);
     sizes_ = FitSizes();

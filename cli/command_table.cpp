@@ -61,6 +61,13 @@ constexpr Command kCommands[] = {
      "  gba2ansi HEX    GBA bytes (hexadecimal) to text\n"
      "  ansi2gba TEXT   text to GBA bytes (hexadecimal)\n"
      "  gba N IMAGE     GBA text number N and its file offset\n"},
+    {"export", RunExport, "export IMAGE -o DIR [--format json,sqlite,png]",
+     "Writes the whole image as data into DIR, which is created if missing (its parent must\n"
+     "exist): json/<kind>.json for every kind, tablescope.sqlite, and every monster sprite,\n"
+     "background and (SNES) job sprite frame as png/<kind>/... at zoom 1. Every file is written\n"
+     "under a temporary name and renamed when complete. A DIR that cannot be written is exit 2.\n"
+     "  -o DIR                    the folder to write into\n"
+     "  --format json,sqlite,png  the formats to write (all three by default)\n"},
     {"diff", RunDiff, "diff IMAGE_A IMAGE_B [--kind KIND] [--json]",
      "Prints every record field that differs between two images, one line each:\n"
      "  <kind><TAB><index><TAB><field><TAB><value in A><TAB><value in B>\n"

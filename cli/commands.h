@@ -18,6 +18,7 @@ int RunDecompress(const Args& args);
 int RunCsv(const Args& args);
 int RunText(const Args& args);
 int RunRender(const Args& args);
+int RunExport(const Args& args);
 int RunDiff(const Args& args);
 
 // A command: its name, what runs it, its synopsis lines (after the program name) and its help.

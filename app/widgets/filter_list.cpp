@@ -29,6 +29,10 @@ FilterList::FilterList(const FilterListNames& names, AppContext& context, QWidge
         connect(open, &QToolButton::clicked, this, [&context] {
             if (context.openRom) context.openRom();
         });
+        auto* exportAll = MakeButton("bExportAll", "E", "Export all… (Ctrl+E)");
+        connect(exportAll, &QToolButton::clicked, this, [&context] {
+            if (context.exportAll) context.exportAll();
+        });
     }
     if (!names.sort.isEmpty()) {
         sort_ = MakeButton(names.sort, "A-Z", "Sort by name");
