@@ -6,6 +6,7 @@
 
 #include "cli/cli_common.h"
 #include "gfx/png_io.h"
+#include "views/background_view.h"
 #include "views/job_sprite_view.h"
 #include "views/render_kinds.h"
 
@@ -109,6 +110,7 @@ int RunRender(const Args& args) {
     const auto img = LoadImage(r.image);
     if (!img.data) return kNotFound;
     const bool isGba = img.outcome.isGBA;
+    if (r.kind->name == "background" && !isGba) return UsageError(kBackgroundsGbaOnly);
     if (r.index < 0 || r.index >= r.kind->count(*img.data, isGba))
         return UsageError("index out of range for " + std::string(r.kind->name) + ": " +
                           std::to_string(r.index));

@@ -38,7 +38,7 @@ Step PictureStep(const RenderKind* kind, int index, RenderOptions o, std::string
 void AddPngSteps(const GameData& d, bool isGba, std::vector<Step>& steps) {
     steps.push_back([](Context& c, std::string& error) {
         return MakeSubfolder(c.dir, "png/monster", error) &&
-               MakeSubfolder(c.dir, "png/background", error) &&
+               (!c.isGba || MakeSubfolder(c.dir, "png/background", error)) &&
                (c.isGba || MakeSubfolder(c.dir, "png/job", error));
     });
     const RenderOptions zoom1{.zoom = 1};

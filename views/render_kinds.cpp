@@ -46,7 +46,9 @@ Canvas PaintBackgroundKind(const GameData& d, bool, int b, const RenderOptions& 
 
 constexpr RenderKind kRenderKinds[] = {
     {"background", 2, kBackgroundMaxZoom, kSlideOption,
-     [](const GameData&, bool) { return cap::gbaBackgrounds; }, PaintBackgroundKind},
+     // An SNES image holds no battle backgrounds of its own (the bank is GBA data).
+     [](const GameData&, bool isGba) { return isGba ? cap::gbaBackgrounds : 0; },
+     PaintBackgroundKind},
     {"monster", 2, 10, 0, MonsterCount, PaintMonster},
     {"job", 4, 10, kCharOption | kFrameOption, [](const GameData&, bool) { return cap::jobs; },
      PaintJob},

@@ -136,13 +136,13 @@ TEST_F(Encounters, RenderBackgroundWritesThePaintedArea) {
             EXPECT_TRUE(*png == *want) << b << " zoom " << c.zoom;
         }
     }
-    // SNES images hold no backgrounds: the picture is painted from zeros.
+    // SNES images hold no backgrounds: nothing is decoded and no file is written.
     const auto r =
         RunCaptured(RunRender, {"background", "5", Path("game.smc"), "-o", Path("snes.png")});
-    EXPECT_EQ(r.status, kDone) << r.err;
-    const auto png = ReadPng(Path("snes.png"));
-    ASSERT_TRUE(png);
-    EXPECT_EQ(png->width(), 512);
+    EXPECT_EQ(r.status, kUsage);
+    EXPECT_NE(r.err.find(kBackgroundsGbaOnly), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("LZ77"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(Path("snes.png")));
 }
 
 TEST_F(Encounters, RenderBackgroundErrors) {

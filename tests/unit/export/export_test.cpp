@@ -321,7 +321,7 @@ TEST_F(Export, EveryPictureReadsBackAsTheRenderCanvasAtZoomOne) {
         };
         for (int m = 0; m < RecordCount(*l.d, Kind::Monster); ++m)
             check("monster", m, {.zoom = 1}, "png/monster/" + std::to_string(m) + ".png");
-        for (int b = 0; b < cap::gbaBackgrounds; ++b)
+        for (int b = 0; b < (gba ? cap::gbaBackgrounds : 0); ++b)
             check("background", b, {.zoom = 1}, "png/background/" + std::to_string(b) + ".png");
         for (int j = 0; j < (gba ? 0 : kSpriteJobs); ++j)
             for (int c = 0; c < 5; ++c)
@@ -333,7 +333,7 @@ TEST_F(Export, EveryPictureReadsBackAsTheRenderCanvasAtZoomOne) {
         for (const auto& f : FilesBelow(l.dir))
             if (f.starts_with("png/")) written.insert(f);
         EXPECT_EQ(written, expected);
-        EXPECT_GT(expected.size(), gba ? 400u : 1600u);
+        EXPECT_GT(expected.size(), gba ? 400u : 1500u);
     }
 }
 
