@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    QApplication::setOrganizationName("tablescope");
     QApplication::setApplicationName("Tablescope");
     QApplication::setApplicationVersion(TABLESCOPE_VERSION);
     QGuiApplication::setDesktopFileName(TABLESCOPE_APP_ID);

@@ -12,10 +12,14 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 
 #include "app/compare/compare_controller.h"
 #include "app/export_dialog.h"
+#include "app/menus.h"
 #include "app/pages/page_registry.h"
+#include "app/settings.h"
+#include "app/status_line.h"
 #include "rom/loaders.h"
 
 namespace ts::app {
@@ -77,21 +81,44 @@ TfmMain::TfmMain(QWidget* parent)
     pages_->setObjectName("PageControl1");
     pages_->setUsesScrollButtons(true);
     setCentralWidget(pages_);
-    auto* open = new QAction(this);
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &TfmMain::bOpenROMClick);
-    addAction(open);
-    auto* exportAll = new QAction(this);
+    BuildAllPages(*pages_, context_);
+    compare_ = new CompareController(*this);
+    menus_ = new Menus(*this);
+    auto* exportAll = new QAction("Export all…", this);
     exportAll->setObjectName("actExportAll");
     exportAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(exportAll, &QAction::triggered, this, [this] { context_.exportAll(); });
-    addAction(exportAll);
-    BuildAllPages(*pages_, context_);
-    compare_ = new CompareController(*this);
+    AddFileAction(exportAll);
+    status_ = new StatusLine(this);
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->addWidget(status_, 1);
     sizes_ = FitSizes();
     resize(sizes_.initial);
     if (const auto* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    RestoreSettings();
+}
+
+void TfmMain::RestoreSettings() {
+    RestoreDisplayToggles(*this);
+    restoreGeometry(WindowGeometry()); // an unreadable value leaves the window as it is
+    const bool wide = width() >= sizes_.showBelow;
+    const bool advanced = AdvancedShown().value_or(wide);
+    if (advanced != wide) resize(advanced ? sizes_.wide : sizes_.narrow, height());
+    if (advanced != panelsShown_) ShowAdvancedPanels(advanced);
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+    SaveWindowState(*this, panelsShown_);
+    QMainWindow::closeEvent(event);
+}
+
+void TfmMain::AddFileAction(QAction* action) {
+    menus_->AddToFile(action);
+}
+
+void TfmMain::AddViewAction(QAction* action) {
+    menus_->AddToView(action);
 }
 
 TfmMain::~TfmMain() = default;
@@ -136,7 +163,7 @@ WindowSizes TfmMain::FitSizes() {
 
 void TfmMain::bOpenROMClick() {
     const QString name = QFileDialog::getOpenFileName(
-        this, "Load SNES/GBA ROM", QString(),
+        this, "Load SNES/GBA ROM", OpenFolder(),
         "SNES/GBA ROM (*.smc *.gba);;SNES ROM (*.smc);;GBA ROM (*.gba);;ALL (*)");
     if (!name.isEmpty()) LoadROM(name);
 }
@@ -151,6 +178,9 @@ void TfmMain::LoadROM(const QString& fileName) {
     setWindowTitle(fileName);
     context_.isGBA = outcome.isGBA;
     context_.romLoaded = true;
+    AddRecentFile(fileName);
+    menus_->UpdateRecent();
+    status_->ShowImage(fileName, outcome.isGBA);
     emit context_.events.imageLoaded();
 }
 

@@ -26,6 +26,8 @@ struct WindowSizes {
 };
 
 class CompareController;
+class Menus;
+class StatusLine;
 
 class TfmMain : public QMainWindow {
     Q_OBJECT
@@ -49,8 +51,13 @@ class TfmMain : public QMainWindow {
     CompareController& Compare() const { return *compare_; }
     QAction* CompareAction() const;
     QAction* StopCompareAction() const;
+    // Menu entries for actions other parts bring (their shortcuts then show in the menus).
+    void AddFileAction(QAction* action);
+    void AddViewAction(QAction* action);
+    Menus& MenuBar() const { return *menus_; }
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +65,7 @@ class TfmMain : public QMainWindow {
   private:
     WindowSizes FitSizes();
     void ShowAdvancedPanels(bool show);
+    void RestoreSettings();
 
     std::unique_ptr<GameData> data_;
     AppContext context_;
@@ -67,6 +75,8 @@ class TfmMain : public QMainWindow {
     // Set by a click until the window manager has applied its width (resizes arrive later).
     std::optional<bool> clickedWide_;
     CompareController* compare_ = nullptr;
+    Menus* menus_ = nullptr;
+    StatusLine* status_ = nullptr;
 };
 
 } // namespace ts::app

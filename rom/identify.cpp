@@ -267,6 +267,18 @@ std::vector<std::string> IdentityLines(const ImageIdentity& id) {
     return lines;
 }
 
+std::string IdentitySummary(const ImageIdentity& id) {
+    std::string line = Format("%s, %d bytes", {id.isGBA ? "GBA" : "SNES", id.fileSize});
+    if (id.copierHeader > 0) line += Format(" with a %d-byte copier header", {id.copierHeader});
+    line += Format(", CRC32 %.8x", {id.crc32});
+    if (const auto& h = id.header)
+        line += Format(", title \"%s\", checksum %s",
+                       {h->title, h->checksumMatches ? "matches" : "does not match"});
+    else
+        line += ", no cartridge header";
+    return line;
+}
+
 std::string IdentityWarning(const ImageIdentity& id) {
     std::string line;
     for (const auto& w : id.warnings) line += (line.empty() ? "" : "; ") + w;

@@ -42,6 +42,10 @@ ImageIdentity IdentifyImage(const ImageReader& image, bool isGBA);
 // The lines `tablescope-cli info` prints after the table counts.
 std::vector<std::string> IdentityLines(const ImageIdentity& id);
 
+// One compact line for a status bar: platform, size, copier header, CRC32, title and whether the
+// header's checksum matches.
+std::string IdentitySummary(const ImageIdentity& id);
+
 // The warnings on one line, separated by "; " (empty when there are none).
 std::string IdentityWarning(const ImageIdentity& id);
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/colours.h"
 #include "app/pages/page_parts.h"
 #include "app/widgets/action_bit_groups.h"
 #include "app/widgets/apply_view.h"
@@ -24,7 +25,6 @@ constexpr const char* kFilterCaptions[] = {"Bl", "Wh", "Bk", "Ti", "Su", "So", "
                                            "An", "Mx", "Ga", "Co", "Oa", "Pr", "Cd"};
 
 constexpr int kItemHeight = 13;
-const QColor kSeparatorColour(128, 128, 128);
 
 } // namespace
 
@@ -40,7 +40,7 @@ void MagicItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QStyledItemDelegate::paint(painter, option, index);
     if (!SeparatorAbove(index.row())) return;
     painter->save();
-    QPen pen(kSeparatorColour);
+    QPen pen(SeparatorColour(option.palette));
     pen.setStyle(Qt::DotLine);
     pen.setWidth(1);
     painter->setPen(pen);

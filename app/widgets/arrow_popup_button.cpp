@@ -26,7 +26,7 @@ void TArrowPopupButton::paintEvent(QPaintEvent* event) {
     const int hw = (right - left) / 2, hh = (bottom - top) / 2, q = hw / 2;
     left += q, right -= q;
     bottom = bottom - hh - q + 1;
-    p.setPen(isEnabled() ? Qt::black : palette().color(QPalette::Dark));
+    p.setPen(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Dark));
     while (left <= right) {
         p.drawLine(left, bottom, right, bottom);
         ++left, --right, ++bottom;

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/menus.h"
+
 #include "app/export_dialog.h"
 #include "model/records.h"
 #include "tests/gui/gui_test.h"
@@ -52,7 +54,7 @@ class ExportDialogTest : public QObject {
                           Qt::LeftButton);
         QCOMPARE(asked, 1);
         auto* ctrlE = m.findChild<QAction*>("actExportAll");
-        QVERIFY(ctrlE && m.actions().contains(ctrlE));
+        QVERIFY(ctrlE && m.MenuBar().ShortcutActions().contains(ctrlE));
         QCOMPARE(ctrlE->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         ctrlE->trigger();
         QCOMPARE(asked, 2);

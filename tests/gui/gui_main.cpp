@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,7 +27,17 @@ QString SampleImage(const QString& name) {
     return dir.path() + "/" + name;
 }
 
-Window::Window() : main(std::make_unique<app::TfmMain>()) {
+// Every window starts from default settings; settings tests make their windows in sequence.
+static std::unique_ptr<app::TfmMain> FreshWindow() {
+    ClearSettings();
+    return std::make_unique<app::TfmMain>();
+}
+
+void ClearSettings() {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "tablescope", "tablescope").clear();
+}
+
+Window::Window() : main(FreshWindow()) {
     main->Context().message = [this](const QString& text) { messages << text; };
 }
 
@@ -34,6 +45,11 @@ Window::Window() : main(std::make_unique<app::TfmMain>()) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Settings go to a folder of this run, never the user's.
+    QTemporaryDir config;
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, config.path());
     int failures = 0;
     for (const auto& make : ts::gui::Registry()) {
         std::unique_ptr<QObject> test(make());

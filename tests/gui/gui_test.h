@@ -22,7 +22,10 @@ std::vector<std::function<QObject*()>>& Registry();
 // Paths of synthetic images written once per run: sample.smc, headed.smc, sample.gba.
 QString SampleImage(const QString& name);
 
-// A main window whose message boxes are collected instead of shown.
+// Empties the settings file of the run.
+void ClearSettings();
+
+// A main window, from default settings, whose message boxes are collected instead of shown.
 struct Window {
     Window();
     std::unique_ptr<app::TfmMain> main;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/menus.h"
 #include "tests/fixtures/synthetic_image.h"
 #include "tests/gui/gui_test.h"
 
@@ -81,7 +82,7 @@ class MainWindowTest : public QObject {
         QVERIFY(m.ROMLoaded());
         QVERIFY(m.IsGBA());
         bool bound = false;
-        for (const auto* action : m.actions())
+        for (const auto* action : m.MenuBar().ShortcutActions())
             bound |= action->shortcut() == QKeySequence(QKeySequence::Open);
         QVERIFY(bound);
     }

@@ -164,6 +164,26 @@ class WindowGeometryTest : public QObject {
             }
     }
 
+    void sizeAndPlaceComeBack() {
+        QRect left;
+        {
+            Window w;
+            auto& m = *w.main;
+            ShowSettled(m);
+            const QSize size = m.Sizes().initial - QSize(40, 0);
+            m.setGeometry(QRect(m.geometry().topLeft() + QPoint(-20, 10), size));
+            QTRY_COMPARE_WITH_TIMEOUT(m.size(), size, kSettle);
+            QTest::qWait(100);
+            left = m.geometry();
+            m.close();
+        }
+        app::TfmMain again; // reads what the first window left
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTRY_COMPARE_WITH_TIMEOUT(again.size(), left.size(), kSettle);
+        QTRY_COMPARE_WITH_TIMEOUT(again.geometry().topLeft(), left.topLeft(), kSettle);
+    }
+
     void everyPageFitsAtTheDefaultSize() {
         Window w;
         auto& m = *w.main;

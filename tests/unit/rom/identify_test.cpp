@@ -254,6 +254,24 @@ TEST(Identify, Lines) {
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), none);
 }
 
+TEST(Identify, Summary) {
+    auto gba = Identify(GbaImage("TITLE"), true);
+    gba.crc32 = 0x1234;
+    EXPECT_EQ(IdentitySummary(gba),
+              "GBA, 512 bytes, CRC32 00001234, title \"TITLE\", checksum matches");
+
+    Bytes snes(0x10200, 0);
+    auto headed = Identify(snes, false);
+    headed.copierHeader = 512;
+    headed.crc32 = 0xA0D265DA;
+    EXPECT_EQ(IdentitySummary(headed),
+              "SNES, 66048 bytes with a 512-byte copier header, CRC32 A0D265DA, title \"\", "
+              "checksum does not match");
+
+    auto empty = Identify({}, false);
+    EXPECT_EQ(IdentitySummary(empty), "SNES, 0 bytes, CRC32 00000000, no cartridge header");
+}
+
 TEST(Identify, ShortReadsAndHostileSizes) {
     // A file that shrinks while being read: the digests cover what could be read.
     const auto shrunk = IdentifyImage(ZeroImage(0x300000, 1000), false);
