@@ -1,0 +1,353 @@
+#include "model/xref.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include "describe/ai_ops.h"
+#include "describe/equipment_text.h"
+
+namespace ts {
+namespace {
+
+constexpr std::array kRelations = {
+    Relation::Drop,   Relation::Steal, Relation::Chest,   Relation::Release, Relation::Control,
+    Relation::Battle, Relation::Job,   Relation::Ai,      Relation::Cast,    Relation::Use,
+    Relation::Group,  Relation::Zone,  Relation::Dungeon, Relation::Event,   Relation::Box,
+};
+constexpr std::array<std::string_view, kRelations.size()> kRelationWords = {
+    "drop", "steal", "chest", "release", "control", "battle", "job", "ai",
+    "cast", "use",   "group", "zone",    "dungeon", "event",  "box",
+};
+
+constexpr int kWeapons = 128, kArmours = 96, kItems = 36;
+constexpr int kFirstArmour = 128, kFirstItem = 224, kItemNumbers = 260;
+constexpr int kJobsWithAbilities = 25; // jobs 0-24 have ability lists
+constexpr int kLearnable = 7;          // entries 0-6; entry 7 holds the ABP total
+constexpr int kEmptySlot = 255;
+constexpr std::uint8_t kNotUsable = 0x78; // a weapon's as-item byte when it has no item use
+
+enum MonsterItem { stealRare, stealCommon, dropRare, dropCommon };
+
+std::string Trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+int Clamped(int count, int capacity) {
+    return std::clamp(count, 0, capacity);
+}
+
+// The monster list index a battle slot's id names (the battle memo's reading).
+int SlotMonster(std::int32_t id) {
+    return id <= 511 ? id : id - 231;
+}
+
+std::string MapName(const GameData& d, int m) {
+    return m >= 0 && m < cap::mapNames ? Trimmed(d.mapNames[static_cast<std::size_t>(m)]) : "";
+}
+
+bool Valid(const GameData& d, Kind kind, int index) {
+    return index >= 0 && index < ReferenceRecordCount(d, kind);
+}
+
+} // namespace
+
+std::string_view RelationWord(Relation relation) {
+    const auto r = static_cast<std::size_t>(relation);
+    return r < kRelationWords.size() ? kRelationWords[r] : std::string_view{};
+}
+
+std::span<const Relation> AllRelations() {
+    return kRelations;
+}
+
+std::string DetailText(Detail detail) {
+    switch (detail.kind) {
+    case DetailKind::None:
+        return {};
+    case DetailKind::Common:
+        return "common";
+    case DetailKind::Rare:
+        return "rare";
+    case DetailKind::Uncommon:
+        return "uncommon";
+    case DetailKind::Cast:
+        return "cast";
+    case DetailKind::Condition:
+        return "condition";
+    case DetailKind::Abp:
+    case DetailKind::Battle:
+    case DetailKind::Group:
+        return std::to_string(detail.value);
+    }
+    return {};
+}
+
+int ReferenceRecordCount(const GameData& d, Kind kind) {
+    switch (kind) {
+    case Kind::Weapon:
+        return kWeapons;
+    case Kind::Armour:
+        return kArmours;
+    case Kind::Item:
+        return kItems;
+    case Kind::Action:
+        return cap::actions;
+    case Kind::Ability:
+        return cap::abilities;
+    case Kind::Job:
+        return cap::jobs;
+    case Kind::Monster:
+        return std::clamp(d.monsterCount, -1, cap::monsters - 1) + 1;
+    case Kind::Map:
+        return cap::mapNames;
+    case Kind::Battle:
+        return Clamped(d.battleCount, cap::battles);
+    case Kind::MonsterGroup:
+        return Clamped(d.monsterGroupCount, cap::monsterGroups);
+    case Kind::WorldZone:
+        return cap::worldEncounters;
+    case Kind::Treasure:
+        return std::clamp(d.treasureLastIndex, -1, cap::treasures - 1) + 1;
+    case Kind::Dungeon:
+        return cap::dungeonEncounters;
+    case Kind::Event:
+        return cap::eventBattles;
+    case Kind::Background:
+        return cap::gbaBackgrounds;
+    }
+    return 0;
+}
+
+std::string ListedName(const GameData& d, Kind kind, int index) {
+    if (!Valid(d, kind, index)) return {};
+    const auto i = static_cast<std::size_t>(index);
+    switch (kind) {
+    case Kind::Weapon:
+        return Trimmed(d.itemNames[i]);
+    case Kind::Armour:
+        return Trimmed(d.itemNames[kFirstArmour + i]);
+    case Kind::Item:
+        return Trimmed(d.itemNames[kFirstItem + i]);
+    case Kind::Action:
+        return Trimmed(d.actionNames[i]);
+    case Kind::Ability:
+        return Trimmed(d.abilityNames[i]);
+    case Kind::Job:
+        return Trimmed(d.jobNames[i]);
+    case Kind::Monster:
+        return Trimmed(d.monsterList[i].name);
+    case Kind::Map:
+    case Kind::Dungeon:
+        return MapName(d, index);
+    case Kind::Treasure:
+        return MapName(d, d.treasureTable[i][0]);
+    default:
+        return {};
+    }
+}
+
+int ItemNumber(RecordKey key) {
+    switch (key.kind) {
+    case Kind::Weapon:
+        return key.index;
+    case Kind::Armour:
+        return kFirstArmour + key.index;
+    case Kind::Item:
+        return kFirstItem + key.index;
+    default:
+        return -1;
+    }
+}
+
+std::optional<RecordKey> ItemRecord(int n) {
+    if (n < 0 || n >= kItemNumbers) return std::nullopt;
+    if (n < kFirstArmour) return RecordKey{Kind::Weapon, n};
+    if (n < kFirstItem) return RecordKey{Kind::Armour, n - kFirstArmour};
+    return RecordKey{Kind::Item, n - kFirstItem};
+}
+
+void XrefIndex::Add(RecordKey from, RecordKey to, Relation relation, Detail detail) {
+    byTarget_.push_back({from, to, relation, detail});
+}
+
+XrefIndex::XrefIndex(const GameData& d) {
+    const auto action = [](int a) { return RecordKey{Kind::Action, a}; };
+    const auto addAction = [&](RecordKey from, int a, Relation relation, Detail detail = {}) {
+        if (a >= 0 && a < cap::actions) Add(from, action(a), relation, detail);
+    };
+    const auto addItem = [&](RecordKey from, int n, Relation relation, Detail detail = {}) {
+        if (const auto item = ItemRecord(n)) Add(from, *item, relation, detail);
+    };
+    const auto addBattle = [&](RecordKey from, int b, Relation relation, Detail detail = {}) {
+        if (Valid(d, Kind::Battle, b)) Add(from, {Kind::Battle, b}, relation, detail);
+    };
+    const auto addGroup = [&](RecordKey from, int g, Relation relation) {
+        if (Valid(d, Kind::MonsterGroup, g)) Add(from, {Kind::MonsterGroup, g}, relation);
+    };
+
+    const int monsters = ReferenceRecordCount(d, Kind::Monster);
+    for (int m = 0; m < monsters; ++m) {
+        const RecordKey mob{Kind::Monster, m};
+        const auto& items = d.monsterItemTable[static_cast<std::size_t>(m)];
+        addItem(mob, items[dropCommon], Relation::Drop, {DetailKind::Common});
+        addItem(mob, items[dropRare], Relation::Drop, {DetailKind::Rare});
+        addItem(mob, items[stealCommon], Relation::Steal, {DetailKind::Common});
+        addItem(mob, items[stealRare], Relation::Steal, {DetailKind::Rare});
+        addAction(mob, d.monsterReleaseTable[static_cast<std::size_t>(m)], Relation::Release);
+        for (const std::uint8_t a : d.monsterControlTable[static_cast<std::size_t>(m)])
+            addAction(mob, a, Relation::Control);
+        for (const auto& op : MonsterAIOps(d, m, AIReading::Structured)) {
+            const auto& p = op.operands;
+            switch (op.kind) {
+            case AIOpKind::Action:
+                addAction(mob, op.code, Relation::Ai, {DetailKind::Cast});
+                break;
+            case AIOpKind::ActionGroup:
+                // A group led by a special command holds its operands, not actions.
+                if (p[0] >= 0xF1 && p[0] <= 0xFC) break;
+                for (const std::uint8_t a : p) addAction(mob, a, Relation::Ai, {DetailKind::Cast});
+                break;
+            case AIOpKind::Condition:
+                if (op.code == 0x08) addAction(mob, p[1], Relation::Ai, {DetailKind::Condition});
+                if (op.code == 0x09) addItem(mob, p[1], Relation::Ai, {DetailKind::Condition});
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    for (int w = 0; w < kWeapons; ++w) {
+        const RecordKey weapon{Kind::Weapon, w};
+        const auto& r = d.weaponTable[static_cast<std::size_t>(w)];
+        if (IsSpellChanceFormula(r[8]) && r[10] != 0 && r[11] != 0)
+            addAction(weapon, r[11], Relation::Cast);
+        if (r[6] != kNotUsable) addAction(weapon, r[6] & 0x7F, Relation::Use);
+    }
+    for (int i = 0; i < kItems; ++i) {
+        // Formulas 0 and 127 cast the spell of their third parameter.
+        const auto& r = d.consumableItemTable[static_cast<std::size_t>(i)];
+        const int formula = r[4] & 0x7F;
+        if ((formula == 0 || formula == 0x7F) && r[7] != 0)
+            addAction({Kind::Item, i}, r[7], Relation::Cast);
+    }
+
+    for (int j = 0; j < kJobsWithAbilities; ++j) {
+        const auto& list = d.jobAbilityLists[static_cast<std::size_t>(j)];
+        for (int n = 0; n < kLearnable; ++n) {
+            const auto& e = list[static_cast<std::size_t>(n)];
+            const bool listedBefore = std::any_of(list.begin(), list.begin() + n, [&](auto& o) {
+                return o.abp != 0 && o.ability == e.ability;
+            });
+            if (e.abp != 0 && e.ability < cap::abilities && !listedBefore)
+                Add({Kind::Job, j}, {Kind::Ability, e.ability}, Relation::Job,
+                    {DetailKind::Abp, e.abp});
+        }
+    }
+
+    const int treasures = ReferenceRecordCount(d, Kind::Treasure);
+    for (int p = 0; p < treasures; ++p) {
+        const RecordKey chest{Kind::Treasure, p};
+        const auto& t = d.treasureTable[static_cast<std::size_t>(p)];
+        const int type = t[3], value = t[4];
+        if (type < 0 || type > 255) continue;
+        const int contents = type >> 5;
+        if (contents == 2 || contents == 5) addItem(chest, value, Relation::Chest);
+        if (contents == 1 || contents == 7) addAction(chest, value, Relation::Chest);
+        const int box = type & 0x1F;
+        if ((contents == 5 || contents == 7) && box < cap::monsterInABox) {
+            const auto& battles = d.monsterInABoxTable[static_cast<std::size_t>(box)];
+            addBattle(chest, battles[0], Relation::Box, {DetailKind::Common});
+            addBattle(chest, battles[1], Relation::Box, {DetailKind::Uncommon});
+        }
+    }
+
+    const int battles = ReferenceRecordCount(d, Kind::Battle);
+    for (int b = 0; b < battles; ++b) {
+        const auto& r = d.battleTable[static_cast<std::size_t>(b)];
+        for (int k = 0; k < 8; ++k) {
+            const int m = SlotMonster(r[static_cast<std::size_t>(battle::field(k, 0))]);
+            if (m != kEmptySlot && m >= 0 && m < monsters)
+                Add({Kind::Battle, b}, {Kind::Monster, m}, Relation::Battle);
+        }
+    }
+    const int groups = ReferenceRecordCount(d, Kind::MonsterGroup);
+    for (int g = 0; g < groups; ++g)
+        for (const std::uint16_t b : d.monsterGroupTable[static_cast<std::size_t>(g)])
+            addBattle({Kind::MonsterGroup, g}, b, Relation::Group);
+    for (int z = 0; z < cap::worldEncounters; ++z)
+        addGroup({Kind::WorldZone, z}, d.worldEncounterTable[static_cast<std::size_t>(z)],
+                 Relation::Zone);
+    for (int m = 0; m < cap::dungeonEncounters; ++m)
+        addGroup({Kind::Dungeon, m}, d.dungeonEncounterTable[static_cast<std::size_t>(m)],
+                 Relation::Dungeon);
+    for (int e = 0; e < cap::eventBattles; ++e) {
+        const auto& pair = d.eventBattleTable[static_cast<std::size_t>(e)];
+        addBattle({Kind::Event, e}, pair[0], Relation::Event, {DetailKind::Common});
+        addBattle({Kind::Event, e}, pair[1], Relation::Event, {DetailKind::Uncommon});
+    }
+
+    const auto byTarget = [](const Edge& a, const Edge& b) {
+        return std::tie(a.to, a.relation, a.from, a.detail) <
+               std::tie(b.to, b.relation, b.from, b.detail);
+    };
+    const auto bySource = [](const Edge& a, const Edge& b) {
+        return std::tie(a.from, a.relation, a.to, a.detail) <
+               std::tie(b.from, b.relation, b.to, b.detail);
+    };
+    const auto same = [](const Edge& a, const Edge& b) {
+        return a.from == b.from && a.to == b.to && a.relation == b.relation && a.detail == b.detail;
+    };
+    std::ranges::sort(byTarget_, byTarget);
+    byTarget_.erase(std::unique(byTarget_.begin(), byTarget_.end(), same), byTarget_.end());
+    bySource_ = byTarget_;
+    std::ranges::sort(bySource_, bySource);
+}
+
+void XrefIndex::Collect(RecordKey target, std::span<const Relation> relations, Detail detail,
+                        std::vector<Reference>& out) const {
+    const auto [first, last] = std::ranges::equal_range(byTarget_, target, {}, &Edge::to);
+    for (auto it = first; it != last; ++it)
+        if (std::ranges::find(relations, it->relation) != relations.end())
+            out.push_back(
+                {it->relation, it->from, detail.kind == DetailKind::None ? it->detail : detail});
+}
+
+std::vector<Reference> XrefIndex::References(RecordKey target) const {
+    std::vector<Reference> out;
+    Collect(target, kRelations, {}, out);
+    constexpr Relation kStarts[] = {Relation::Group, Relation::Event, Relation::Box};
+    constexpr Relation kPlaces[] = {Relation::Zone, Relation::Dungeon};
+    const auto groupsOf = [&](RecordKey battle) {
+        std::vector<Reference> groups;
+        Collect(battle, std::span(kStarts, 1), {}, groups);
+        return groups;
+    };
+    if (target.kind == Kind::Monster) {
+        std::vector<RecordKey> battles;
+        for (const auto& ref : out)
+            if (ref.relation == Relation::Battle) battles.push_back(ref.record);
+        for (const auto& b : battles) {
+            const Detail through{DetailKind::Battle, b.index};
+            Collect(b, kStarts, through, out);
+            for (const auto& g : groupsOf(b)) Collect(g.record, kPlaces, through, out);
+        }
+    } else if (target.kind == Kind::Battle) {
+        for (const auto& g : groupsOf(target))
+            Collect(g.record, kPlaces, {DetailKind::Group, g.record.index}, out);
+    }
+    std::ranges::sort(out);
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<Reference> XrefIndex::RefersTo(RecordKey source) const {
+    std::vector<Reference> out;
+    const auto [first, last] = std::ranges::equal_range(bySource_, source, {}, &Edge::from);
+    for (auto it = first; it != last; ++it) out.push_back({it->relation, it->to, it->detail});
+    return out;
+}
+
+} // namespace ts
