@@ -18,7 +18,11 @@ constexpr const char* kUsageText =
     "  tablescope-cli render KIND INDEX IMAGE -o OUT.png [--zoom Z] [--transparent] [--char C] "
     "[--frame F] [--slide N]\n"
     "  tablescope-cli text snes2ansi HEX | ansi2snes TEXT | gba2ansi HEX | ansi2gba TEXT\n"
-    "  tablescope-cli text gba N IMAGE\n";
+    "  tablescope-cli text gba N IMAGE\n"
+    "  tablescope-cli find TEXT IMAGE [--json]\n"
+    "  tablescope-cli xref KIND INDEX IMAGE [--json]\n"
+    "      KIND: weapon armour item action ability job monster map battle monster_group\n"
+    "            world_zone treasure dungeon event background\n";
 } // namespace
 
 int UsageError(const std::string& message) {

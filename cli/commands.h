@@ -15,6 +15,8 @@ int RunDecompress(const Args& args);
 int RunCsv(const Args& args);
 int RunText(const Args& args);
 int RunRender(const Args& args);
+int RunFind(const Args& args);
+int RunXref(const Args& args);
 
 // Exit statuses.
 inline constexpr int kDone = 0;

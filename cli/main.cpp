@@ -12,13 +12,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"info", ts::cli::RunInfo},
-    {"list", ts::cli::RunList},
-    {"show", ts::cli::RunShow},
-    {"decompress", ts::cli::RunDecompress},
-    {"csv", ts::cli::RunCsv},
-    {"text", ts::cli::RunText},
-    {"render", ts::cli::RunRender},
+    {"info", ts::cli::RunInfo},     {"list", ts::cli::RunList},
+    {"show", ts::cli::RunShow},     {"decompress", ts::cli::RunDecompress},
+    {"csv", ts::cli::RunCsv},       {"text", ts::cli::RunText},
+    {"render", ts::cli::RunRender}, {"find", ts::cli::RunFind},
+    {"xref", ts::cli::RunXref},
 };
 
 } // namespace
