@@ -27,10 +27,12 @@ std::string FoldCase(std::string_view text) {
 }
 
 NameIndex::NameIndex(const GameData& d) {
+    entries_.reserve(2048);
+    names_.reserve(16384);
     for (const Kind kind : kFindKinds) {
         const int count = ReferenceRecordCount(d, kind);
         for (int i = 0; i < count; ++i) {
-            const std::string name = ListedName(d, kind, i);
+            const std::string_view name = ListedNameView(d, kind, i);
             if (name.empty()) continue;
             entries_.push_back({kind, i, static_cast<std::uint32_t>(names_.size()),
                                 static_cast<std::uint32_t>(name.size())});

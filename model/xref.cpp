@@ -29,8 +29,8 @@ constexpr std::uint8_t kNotUsable = 0x78; // a weapon's as-item byte when it has
 
 enum MonsterItem { stealRare, stealCommon, dropRare, dropCommon };
 
-std::string Trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
 
@@ -43,12 +43,52 @@ int SlotMonster(std::int32_t id) {
     return id <= 511 ? id : id - 231;
 }
 
-std::string MapName(const GameData& d, int m) {
-    return m >= 0 && m < cap::mapNames ? Trimmed(d.mapNames[static_cast<std::size_t>(m)]) : "";
+std::string_view MapName(const GameData& d, int m) {
+    return m >= 0 && m < cap::mapNames ? Trimmed(d.mapNames[static_cast<std::size_t>(m)])
+                                       : std::string_view{};
 }
 
 bool Valid(const GameData& d, Kind kind, int index) {
     return index >= 0 && index < ReferenceRecordCount(d, kind);
+}
+
+// Room per kind in the dense numbering (the tables' capacities), in Kind order.
+constexpr std::array<int, 15> kRoom = {kWeapons,
+                                       kArmours,
+                                       kItems,
+                                       cap::actions,
+                                       cap::abilities,
+                                       cap::jobs,
+                                       cap::monsters,
+                                       cap::mapNames,
+                                       cap::battles,
+                                       cap::monsterGroups,
+                                       cap::worldEncounters,
+                                       cap::treasures,
+                                       cap::dungeonEncounters,
+                                       cap::eventBattles,
+                                       cap::gbaBackgrounds};
+constexpr std::array<int, kRoom.size() + 1> kBase = [] {
+    std::array<int, kRoom.size() + 1> base{};
+    for (std::size_t k = 0; k < kRoom.size(); ++k) base[k + 1] = base[k] + kRoom[k];
+    return base;
+}();
+static_assert(kBase.back() <= 0xFFFF);
+
+// Only for records inside their table's room.
+std::uint16_t KeyOf(RecordKey r) {
+    return static_cast<std::uint16_t>(kBase[static_cast<std::size_t>(r.kind)] + r.index);
+}
+
+RecordKey RecordOf(std::uint16_t key) {
+    std::size_t k = 0;
+    while (k + 1 < kRoom.size() && key >= kBase[k + 1]) ++k;
+    return {static_cast<Kind>(k), key - kBase[k]};
+}
+
+bool InRoom(RecordKey r) {
+    const auto k = static_cast<std::size_t>(r.kind);
+    return k < kRoom.size() && r.index >= 0 && r.index < kRoom[k];
 }
 
 } // namespace
@@ -120,7 +160,7 @@ int ReferenceRecordCount(const GameData& d, Kind kind) {
     return 0;
 }
 
-std::string ListedName(const GameData& d, Kind kind, int index) {
+std::string_view ListedNameView(const GameData& d, Kind kind, int index) {
     if (!Valid(d, kind, index)) return {};
     const auto i = static_cast<std::size_t>(index);
     switch (kind) {
@@ -148,6 +188,10 @@ std::string ListedName(const GameData& d, Kind kind, int index) {
     }
 }
 
+std::string ListedName(const GameData& d, Kind kind, int index) {
+    return std::string(ListedNameView(d, kind, index));
+}
+
 int ItemNumber(RecordKey key) {
     switch (key.kind) {
     case Kind::Weapon:
@@ -168,56 +212,32 @@ std::optional<RecordKey> ItemRecord(int n) {
     return RecordKey{Kind::Item, n - kFirstItem};
 }
 
-void XrefIndex::Add(RecordKey from, RecordKey to, Relation relation, Detail detail) {
-    byTarget_.push_back({from, to, relation, detail});
-}
-
 XrefIndex::XrefIndex(const GameData& d) {
-    const auto action = [](int a) { return RecordKey{Kind::Action, a}; };
-    const auto addAction = [&](RecordKey from, int a, Relation relation, Detail detail = {}) {
-        if (a >= 0 && a < cap::actions) Add(from, action(a), relation, detail);
+    edges_.reserve(16384);
+    // Sources in Kind order, each source's edges together: edges_ is sorted by source.
+    const auto add = [&](RecordKey from, RecordKey to, Relation relation, Detail detail = {})
+        __attribute__((always_inline)) {
+        edges_.push_back({KeyOf(from), KeyOf(to), relation, detail.kind,
+                          static_cast<std::uint16_t>(detail.value)});
     };
-    const auto addItem = [&](RecordKey from, int n, Relation relation, Detail detail = {}) {
-        if (const auto item = ItemRecord(n)) Add(from, *item, relation, detail);
+    const int battleCount = ReferenceRecordCount(d, Kind::Battle);
+    const int groupCount = ReferenceRecordCount(d, Kind::MonsterGroup);
+    const auto addAction = [&](RecordKey from, int a, Relation relation, Detail detail = {})
+        __attribute__((always_inline)) {
+        if (a >= 0 && a < cap::actions) add(from, {Kind::Action, a}, relation, detail);
     };
-    const auto addBattle = [&](RecordKey from, int b, Relation relation, Detail detail = {}) {
-        if (Valid(d, Kind::Battle, b)) Add(from, {Kind::Battle, b}, relation, detail);
+    const auto addItem = [&](RecordKey from, int n, Relation relation, Detail detail = {})
+        __attribute__((always_inline)) {
+        if (const auto item = ItemRecord(n)) add(from, *item, relation, detail);
     };
-    const auto addGroup = [&](RecordKey from, int g, Relation relation) {
-        if (Valid(d, Kind::MonsterGroup, g)) Add(from, {Kind::MonsterGroup, g}, relation);
+    const auto addBattle = [&](RecordKey from, int b, Relation relation, Detail detail = {})
+        __attribute__((always_inline)) {
+        if (b >= 0 && b < battleCount) add(from, {Kind::Battle, b}, relation, detail);
     };
-
-    const int monsters = ReferenceRecordCount(d, Kind::Monster);
-    for (int m = 0; m < monsters; ++m) {
-        const RecordKey mob{Kind::Monster, m};
-        const auto& items = d.monsterItemTable[static_cast<std::size_t>(m)];
-        addItem(mob, items[dropCommon], Relation::Drop, {DetailKind::Common});
-        addItem(mob, items[dropRare], Relation::Drop, {DetailKind::Rare});
-        addItem(mob, items[stealCommon], Relation::Steal, {DetailKind::Common});
-        addItem(mob, items[stealRare], Relation::Steal, {DetailKind::Rare});
-        addAction(mob, d.monsterReleaseTable[static_cast<std::size_t>(m)], Relation::Release);
-        for (const std::uint8_t a : d.monsterControlTable[static_cast<std::size_t>(m)])
-            addAction(mob, a, Relation::Control);
-        for (const auto& op : MonsterAIOps(d, m, AIReading::Structured)) {
-            const auto& p = op.operands;
-            switch (op.kind) {
-            case AIOpKind::Action:
-                addAction(mob, op.code, Relation::Ai, {DetailKind::Cast});
-                break;
-            case AIOpKind::ActionGroup:
-                // A group led by a special command holds its operands, not actions.
-                if (p[0] >= 0xF1 && p[0] <= 0xFC) break;
-                for (const std::uint8_t a : p) addAction(mob, a, Relation::Ai, {DetailKind::Cast});
-                break;
-            case AIOpKind::Condition:
-                if (op.code == 0x08) addAction(mob, p[1], Relation::Ai, {DetailKind::Condition});
-                if (op.code == 0x09) addItem(mob, p[1], Relation::Ai, {DetailKind::Condition});
-                break;
-            default:
-                break;
-            }
-        }
-    }
+    const auto addGroup = [&](RecordKey from, int g, Relation relation)
+        __attribute__((always_inline)) {
+        if (g >= 0 && g < groupCount) add(from, {Kind::MonsterGroup, g}, relation);
+    };
 
     for (int w = 0; w < kWeapons; ++w) {
         const RecordKey weapon{Kind::Weapon, w};
@@ -242,10 +262,70 @@ XrefIndex::XrefIndex(const GameData& d) {
                 return o.abp != 0 && o.ability == e.ability;
             });
             if (e.abp != 0 && e.ability < cap::abilities && !listedBefore)
-                Add({Kind::Job, j}, {Kind::Ability, e.ability}, Relation::Job,
+                add({Kind::Job, j}, {Kind::Ability, e.ability}, Relation::Job,
                     {DetailKind::Abp, e.abp});
         }
     }
+
+    const int monsters = ReferenceRecordCount(d, Kind::Monster);
+    std::array<int, 256> castSeen{}, conditionSeen{}, itemSeen{};
+    for (int m = 0; m < monsters; ++m) {
+        const RecordKey mob{Kind::Monster, m};
+        const auto& items = d.monsterItemTable[static_cast<std::size_t>(m)];
+        addItem(mob, items[dropCommon], Relation::Drop, {DetailKind::Common});
+        addItem(mob, items[dropRare], Relation::Drop, {DetailKind::Rare});
+        addItem(mob, items[stealCommon], Relation::Steal, {DetailKind::Common});
+        addItem(mob, items[stealRare], Relation::Steal, {DetailKind::Rare});
+        addAction(mob, d.monsterReleaseTable[static_cast<std::size_t>(m)], Relation::Release);
+        for (const std::uint8_t a : d.monsterControlTable[static_cast<std::size_t>(m)])
+            addAction(mob, a, Relation::Control);
+        // Each action or item once per monster and reading (an AI byte names one below 256).
+        const auto once = [&](std::array<int, 256>& seen, std::uint8_t v) {
+            if (seen[v] == m + 1) return false;
+            seen[v] = m + 1;
+            return true;
+        };
+        ForEachMonsterAIOp(d, m, AIReading::Structured, [&](const AIOp& op) {
+            const auto& p = op.operands;
+            switch (op.kind) {
+            case AIOpKind::Action:
+                if (once(castSeen, op.code))
+                    addAction(mob, op.code, Relation::Ai, {DetailKind::Cast});
+                break;
+            case AIOpKind::ActionGroup:
+                // A group led by a special command holds its operands, not actions.
+                if (p[0] >= 0xF1 && p[0] <= 0xFC) break;
+                for (const std::uint8_t a : p)
+                    if (once(castSeen, a)) addAction(mob, a, Relation::Ai, {DetailKind::Cast});
+                break;
+            case AIOpKind::Condition:
+                if (op.code == 0x08 && once(conditionSeen, p[1]))
+                    addAction(mob, p[1], Relation::Ai, {DetailKind::Condition});
+                if (op.code == 0x09 && once(itemSeen, p[1]))
+                    addItem(mob, p[1], Relation::Ai, {DetailKind::Condition});
+                break;
+            default:
+                break;
+            }
+        });
+    }
+
+    const int battles = ReferenceRecordCount(d, Kind::Battle);
+    for (int b = 0; b < battles; ++b) {
+        const auto& r = d.battleTable[static_cast<std::size_t>(b)];
+        for (int k = 0; k < 8; ++k) {
+            const int m = SlotMonster(r[static_cast<std::size_t>(battle::field(k, 0))]);
+            if (m != kEmptySlot && m >= 0 && m < monsters)
+                add({Kind::Battle, b}, {Kind::Monster, m}, Relation::Battle);
+        }
+    }
+    const int groups = ReferenceRecordCount(d, Kind::MonsterGroup);
+    for (int g = 0; g < groups; ++g)
+        for (const std::uint16_t b : d.monsterGroupTable[static_cast<std::size_t>(g)])
+            addBattle({Kind::MonsterGroup, g}, b, Relation::Group);
+    for (int z = 0; z < cap::worldEncounters; ++z)
+        addGroup({Kind::WorldZone, z}, d.worldEncounterTable[static_cast<std::size_t>(z)],
+                 Relation::Zone);
 
     const int treasures = ReferenceRecordCount(d, Kind::Treasure);
     for (int p = 0; p < treasures; ++p) {
@@ -258,28 +338,11 @@ XrefIndex::XrefIndex(const GameData& d) {
         if (contents == 1 || contents == 7) addAction(chest, value, Relation::Chest);
         const int box = type & 0x1F;
         if ((contents == 5 || contents == 7) && box < cap::monsterInABox) {
-            const auto& battles = d.monsterInABoxTable[static_cast<std::size_t>(box)];
-            addBattle(chest, battles[0], Relation::Box, {DetailKind::Common});
-            addBattle(chest, battles[1], Relation::Box, {DetailKind::Uncommon});
+            const auto& pair = d.monsterInABoxTable[static_cast<std::size_t>(box)];
+            addBattle(chest, pair[0], Relation::Box, {DetailKind::Common});
+            addBattle(chest, pair[1], Relation::Box, {DetailKind::Uncommon});
         }
     }
-
-    const int battles = ReferenceRecordCount(d, Kind::Battle);
-    for (int b = 0; b < battles; ++b) {
-        const auto& r = d.battleTable[static_cast<std::size_t>(b)];
-        for (int k = 0; k < 8; ++k) {
-            const int m = SlotMonster(r[static_cast<std::size_t>(battle::field(k, 0))]);
-            if (m != kEmptySlot && m >= 0 && m < monsters)
-                Add({Kind::Battle, b}, {Kind::Monster, m}, Relation::Battle);
-        }
-    }
-    const int groups = ReferenceRecordCount(d, Kind::MonsterGroup);
-    for (int g = 0; g < groups; ++g)
-        for (const std::uint16_t b : d.monsterGroupTable[static_cast<std::size_t>(g)])
-            addBattle({Kind::MonsterGroup, g}, b, Relation::Group);
-    for (int z = 0; z < cap::worldEncounters; ++z)
-        addGroup({Kind::WorldZone, z}, d.worldEncounterTable[static_cast<std::size_t>(z)],
-                 Relation::Zone);
     for (int m = 0; m < cap::dungeonEncounters; ++m)
         addGroup({Kind::Dungeon, m}, d.dungeonEncounterTable[static_cast<std::size_t>(m)],
                  Relation::Dungeon);
@@ -289,30 +352,28 @@ XrefIndex::XrefIndex(const GameData& d) {
         addBattle({Kind::Event, e}, pair[1], Relation::Event, {DetailKind::Uncommon});
     }
 
-    const auto byTarget = [](const Edge& a, const Edge& b) {
-        return std::tie(a.to, a.relation, a.from, a.detail) <
-               std::tie(b.to, b.relation, b.from, b.detail);
-    };
-    const auto bySource = [](const Edge& a, const Edge& b) {
-        return std::tie(a.from, a.relation, a.to, a.detail) <
-               std::tie(b.from, b.relation, b.to, b.detail);
-    };
-    const auto same = [](const Edge& a, const Edge& b) {
-        return a.from == b.from && a.to == b.to && a.relation == b.relation && a.detail == b.detail;
-    };
-    std::ranges::sort(byTarget_, byTarget);
-    byTarget_.erase(std::unique(byTarget_.begin(), byTarget_.end(), same), byTarget_.end());
-    bySource_ = byTarget_;
-    std::ranges::sort(bySource_, bySource);
+    // Edge numbers grouped by target (a counting sort): count each key at k + 2, sum, then
+    // placing an edge of key k advances start[k + 1], which ends as the start of key k + 1.
+    const std::size_t keys = static_cast<std::size_t>(kBase.back());
+    targetStart_.assign(keys + 2, 0);
+    for (const auto& e : edges_) ++targetStart_[e.to + 2u];
+    for (std::size_t k = 2; k < targetStart_.size(); ++k) targetStart_[k] += targetStart_[k - 1];
+    byTarget_ = std::make_unique_for_overwrite<std::uint32_t[]>(edges_.size());
+    for (std::uint32_t i = 0; i < edges_.size(); ++i)
+        byTarget_[targetStart_[edges_[i].to + 1u]++] = i;
+    targetStart_.pop_back();
 }
 
 void XrefIndex::Collect(RecordKey target, std::span<const Relation> relations, Detail detail,
                         std::vector<Reference>& out) const {
-    const auto [first, last] = std::ranges::equal_range(byTarget_, target, {}, &Edge::to);
-    for (auto it = first; it != last; ++it)
-        if (std::ranges::find(relations, it->relation) != relations.end())
-            out.push_back(
-                {it->relation, it->from, detail.kind == DetailKind::None ? it->detail : detail});
+    if (!InRoom(target)) return;
+    const Key key = KeyOf(target);
+    for (std::uint32_t k = targetStart_[key]; k < targetStart_[key + 1u]; ++k) {
+        const Edge& e = edges_[byTarget_[k]];
+        if (std::ranges::find(relations, e.relation) != relations.end())
+            out.push_back({e.relation, RecordOf(e.from),
+                           detail.kind == DetailKind::None ? Detail{e.detail, e.value} : detail});
+    }
 }
 
 std::vector<Reference> XrefIndex::References(RecordKey target) const {
@@ -345,8 +406,12 @@ std::vector<Reference> XrefIndex::References(RecordKey target) const {
 
 std::vector<Reference> XrefIndex::RefersTo(RecordKey source) const {
     std::vector<Reference> out;
-    const auto [first, last] = std::ranges::equal_range(bySource_, source, {}, &Edge::from);
-    for (auto it = first; it != last; ++it) out.push_back({it->relation, it->to, it->detail});
+    if (!InRoom(source)) return out;
+    const auto [first, last] = std::ranges::equal_range(edges_, KeyOf(source), {}, &Edge::from);
+    for (const auto& e : std::ranges::subrange(first, last))
+        out.push_back({e.relation, RecordOf(e.to), {e.detail, e.value}});
+    std::ranges::sort(out);
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

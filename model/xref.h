@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -85,22 +86,25 @@ class XrefIndex {
     // What source names, in the same order (direct references only).
     std::vector<Reference> RefersTo(RecordKey source) const;
 
-    std::size_t EdgeCount() const { return byTarget_.size(); }
+    std::size_t EdgeCount() const { return edges_.size(); }
 
   private:
+    // Records as dense numbers: a base per kind plus the index.
+    using Key = std::uint16_t;
     struct Edge {
-        RecordKey from, to;
+        Key from = 0, to = 0;
         Relation relation = Relation::Drop;
-        Detail detail;
+        DetailKind detail = DetailKind::None;
+        std::uint16_t value = 0; // the detail's value
     };
-    void Add(RecordKey from, RecordKey to, Relation relation, Detail detail = {});
     // Edges to target with one of the relations, appended as references with the given detail
     // (DetailKind::None keeps each edge's own).
     void Collect(RecordKey target, std::span<const Relation> relations, Detail detail,
                  std::vector<Reference>& out) const;
 
-    std::vector<Edge> byTarget_; // by (to, relation, from, detail)
-    std::vector<Edge> bySource_; // by (from, relation, to, detail)
+    std::vector<Edge> edges_;                   // by source
+    std::unique_ptr<std::uint32_t[]> byTarget_; // edge numbers grouped by target
+    std::vector<std::uint32_t> targetStart_;    // key k: byTarget_[targetStart_[k]] up to k + 1
 };
 
 // The records xref and find accept for a kind: indices 0..count - 1 (the show ranges; battles up to
@@ -110,6 +114,8 @@ int ReferenceRecordCount(const GameData& d, Kind kind);
 // The name find and xref print: trailing spaces removed; "" for kinds without names. Treasures
 // and dungeon maps take their map's name.
 std::string ListedName(const GameData& d, Kind kind, int index);
+// The same as a view into d.
+std::string_view ListedNameView(const GameData& d, Kind kind, int index);
 
 // The game's item number of a weapon, armour or item; -1 for other kinds.
 int ItemNumber(RecordKey key);
