@@ -70,8 +70,8 @@ void PlainNameScan(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t hits = 0;
         for (const ts::Kind kind : ts::FindKinds())
-            for (int i = 0; i < ts::ReferenceRecordCount(d, kind); ++i) {
-                std::string name = ts::ListedName(d, kind, i);
+            for (int i = 0; i < ts::RecordCount(d, kind); ++i) {
+                std::string name = ts::RecordName(d, kind, i);
                 std::ranges::transform(name, name.begin(), [](unsigned char c) {
                     return static_cast<char>(std::tolower(c));
                 });

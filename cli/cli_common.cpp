@@ -8,11 +8,12 @@ namespace ts::cli {
 namespace {
 constexpr const char* kUsageText =
     "usage:\n"
-    "  tablescope-cli info IMAGE\n"
+    "  tablescope-cli info IMAGE [--regions]\n"
     "  tablescope-cli list KIND IMAGE\n"
     "      KIND: weapons armours items actions abilities jobs monsters battles backgrounds\n"
-    "  tablescope-cli show KIND INDEX IMAGE [--hex] [--dec] [--detailed] [--width N]\n"
+    "  tablescope-cli show KIND INDEX IMAGE [--hex] [--dec] [--detailed] [--width N] [--json]\n"
     "      KIND: weapon armour item action ability job monster ai battle treasure dungeon event\n"
+    "      (with --json also map monster_group world_zone background)\n"
     "  tablescope-cli csv KIND IMAGE\n"
     "  tablescope-cli decompress lzss|lz77 FILE [--typed] [--hex]\n"
     "  tablescope-cli render KIND INDEX IMAGE -o OUT.png [--zoom Z] [--transparent] [--char C] "

@@ -24,26 +24,6 @@ bool SplitArgs(const Args& args, Args& positional, bool& json, std::string& erro
     return true;
 }
 
-// Game text as valid UTF-8: kept when it already is, else each byte as the character U+00XX.
-std::string JsonText(std::string_view s) {
-    try {
-        (void)nlohmann::json(s).dump();
-        return std::string(s);
-    } catch (const nlohmann::json::type_error&) {
-        std::string out;
-        for (const char c : s) {
-            const auto b = static_cast<unsigned char>(c);
-            if (b < 0x80) {
-                out += c;
-            } else {
-                out += static_cast<char>(0xC0 | b >> 6);
-                out += static_cast<char>(0x80 | (b & 0x3F));
-            }
-        }
-        return out;
-    }
-}
-
 void PrintJson(const nlohmann::ordered_json& value) {
     const std::string text = value.dump(2);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -66,7 +46,7 @@ int RunFind(const Args& args) {
         auto out = nlohmann::ordered_json::array();
         for (const auto& m : found)
             out.push_back(
-                {{"kind", KindWord(m.kind)}, {"index", m.index}, {"name", JsonText(m.name)}});
+                {{"kind", KindWord(m.kind)}, {"index", m.index}, {"name", ValidUtf8(m.name)}});
         PrintJson(out);
         return kDone;
     }
@@ -91,7 +71,7 @@ int RunXref(const Args& args) {
     const auto img = LoadImage(pos[2]);
     if (!img.data) return kNotFound;
     const GameData& d = *img.data;
-    if (index < 0 || index >= ReferenceRecordCount(d, *kind))
+    if (index < 0 || index >= RecordCount(d, *kind))
         return UsageError("index out of range for " + pos[0] + ": " + pos[1]);
     const XrefIndex xref(d);
     const auto refs = xref.References({*kind, static_cast<int>(index)});
@@ -102,7 +82,7 @@ int RunXref(const Args& args) {
                 {"relation", RelationWord(r.relation)},
                 {"kind", KindWord(r.record.kind)},
                 {"index", r.record.index},
-                {"name", JsonText(ListedName(d, r.record.kind, r.record.index))}};
+                {"name", ValidUtf8(RecordName(d, r.record.kind, r.record.index))}};
             if (const auto detail = DetailText(r.detail); !detail.empty()) line["detail"] = detail;
             out.push_back(std::move(line));
         }
@@ -114,7 +94,7 @@ int RunXref(const Args& args) {
         std::string line = std::string(RelationWord(r.relation)) + "\t" +
                            std::string(KindWord(r.record.kind)) + "\t" +
                            std::to_string(r.record.index) + "\t" +
-                           ListedName(d, r.record.kind, r.record.index);
+                           RecordName(d, r.record.kind, r.record.index);
         if (const auto detail = DetailText(r.detail); !detail.empty()) line += "\t" + detail;
         lines.push_back(std::move(line));
     }

@@ -1,5 +1,8 @@
 #include "cli/cli_common.h"
 #include "cli/show_kinds.h"
+#include "model/records.h"
+
+#include <iostream>
 
 namespace ts::cli {
 namespace {
@@ -14,6 +17,8 @@ bool ParseShowArgs(const Args& args, Args& positional, ShowOptions& opt, std::st
             opt.dec = true;
         else if (a == "--detailed")
             opt.detailed = true;
+        else if (a == "--json")
+            opt.json = true;
         else if (a == "--width") {
             long long w = 0;
             if (i + 1 >= args.size() || !ParseIndex(args[i + 1], w) || w < 1 || w > 10000) {
@@ -35,6 +40,24 @@ bool ParseShowArgs(const Args& args, Args& positional, ShowOptions& opt, std::st
     return true;
 }
 
+// The record as the export writes it; "ai" is the monster's name and script alone.
+int ShowJson(const Args& pos) {
+    const bool ai = pos[0] == "ai";
+    const auto kind = ai ? std::optional(Kind::Monster) : ParseKind(pos[0]);
+    if (!kind) return UsageError("unknown show kind: " + pos[0]);
+    long long index = 0;
+    if (!ParseIndex(pos[1], index)) return UsageError("bad index: " + pos[1]);
+    const auto img = LoadImage(pos[2]);
+    if (!img.data) return kNotFound;
+    if (index < 0 || index >= RecordCount(*img.data, *kind))
+        return UsageError("index out of range for " + pos[0] + ": " + pos[1]);
+    auto json = RecordJson(*img.data, *kind, static_cast<int>(index), img.outcome.isGBA);
+    if (ai)
+        json = {{"index", json["index"]}, {"name", json["name"]}, {"ai_script", json["ai_script"]}};
+    std::cout << json.dump(2) << "\n";
+    return kDone;
+}
+
 } // namespace
 
 int RunShow(const Args& args) {
@@ -42,6 +65,7 @@ int RunShow(const Args& args) {
     ShowOptions opt;
     std::string error;
     if (!ParseShowArgs(args, pos, opt, error)) return UsageError(error);
+    if (opt.json) return ShowJson(pos);
     const auto kinds = ShowKinds();
     const ShowKind* kind = nullptr;
     for (const auto& k : kinds)

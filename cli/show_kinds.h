@@ -14,6 +14,7 @@ struct ShowOptions {
     bool hex = false;
     bool dec = false;
     bool detailed = false;
+    bool json = false; // the record as RecordJson
     std::optional<int> width;
 };
 

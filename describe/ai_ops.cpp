@@ -3,26 +3,19 @@
 namespace ts {
 
 std::vector<AIOp> DecodeAIOps(const GameData& d, int first, int last, AIReading reading) {
-    std::vector<AIOp> ops;
-    DecodeAIOps(d, first, last, reading, ops);
-    return ops;
+    return DecodeAIOps(d.monsterAIScriptBank, first, last, reading);
 }
 
-void DecodeAIOps(const GameData& d, int first, int last, AIReading reading,
-                 std::vector<AIOp>& ops) {
-    ops.clear();
-    ForEachAIOp(d, first, last, reading, [&](const AIOp& op) { ops.push_back(op); });
+std::vector<AIOp> DecodeAIOps(std::span<const std::uint8_t> bank, int first, int last,
+                              AIReading reading) {
+    std::vector<AIOp> ops;
+    ForEachAIOp(bank, first, last, reading, [&](const AIOp& op) { ops.push_back(op); });
+    return ops;
 }
 
 std::vector<AIOp> MonsterAIOps(const GameData& d, int m, AIReading reading) {
-    std::vector<AIOp> ops;
-    MonsterAIOps(d, m, reading, ops);
-    return ops;
-}
-
-void MonsterAIOps(const GameData& d, int m, AIReading reading, std::vector<AIOp>& ops) {
-    ops.clear();
-    ForEachMonsterAIOp(d, m, reading, [&](const AIOp& op) { ops.push_back(op); });
+    const auto range = AIScriptLocation(d, m);
+    return DecodeAIOps(d, range.first, range.last, reading);
 }
 
 std::string_view AIOpKindWord(AIOpKind kind) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ struct AIOp {
     int operandCount = 0;
 
     int length() const { return 1 + operandCount; }
+    bool operator==(const AIOp&) const = default;
 };
 
 namespace ai_ops {
@@ -71,13 +73,14 @@ inline std::pair<AIOpKind, int> Classify(std::uint8_t b, std::uint8_t p1, AIRead
 } // namespace ai_ops
 
 // Calls visit(const AIOp&) for each op of the bank bytes first..last (inclusive, kept inside the
-// bank). Operands near the end are read past last, as the renderings do; bytes outside the bank
-// read as 0.
+// bank), without building a list. Operands near the end are read past last, as the renderings
+// do; bytes outside the bank read as 0.
 template <typename Visit>
-void ForEachAIOp(const GameData& d, int first, int last, AIReading reading, Visit&& visit) {
+void ForEachAIOp(std::span<const std::uint8_t> bank, int first, int last, AIReading reading,
+                 Visit&& visit) {
+    const long long size = static_cast<long long>(bank.size());
     const long long start = std::max(first, 0);
-    const long long end = std::min(last, cap::aiScriptBank - 1);
-    const auto& bank = d.monsterAIScriptBank;
+    const long long end = std::min<long long>(last, size - 1);
     for (long long pos = start; pos <= end;) {
         AIOp op;
         op.position = static_cast<int>(pos);
@@ -86,7 +89,7 @@ void ForEachAIOp(const GameData& d, int first, int last, AIReading reading, Visi
         for (int k = 0; k < 3; ++k) {
             const long long at = pos + 1 + k;
             op.operands[static_cast<std::size_t>(k)] =
-                at < cap::aiScriptBank ? bank[static_cast<std::size_t>(at)] : 0;
+                at < size ? bank[static_cast<std::size_t>(at)] : 0;
         }
         const auto [kind, count] = ai_ops::Classify(op.code, op.operands[0], reading);
         op.kind = kind;
@@ -101,18 +104,18 @@ void ForEachAIOp(const GameData& d, int first, int last, AIReading reading, Visi
 template <typename Visit>
 void ForEachMonsterAIOp(const GameData& d, int m, AIReading reading, Visit&& visit) {
     const auto range = AIScriptLocation(d, m);
-    ForEachAIOp(d, range.first, range.last, reading, visit);
+    ForEachAIOp(d.monsterAIScriptBank, range.first, range.last, reading, visit);
 }
 
 // The ops of the bank bytes first..last (inclusive, kept inside the bank). Operands near the end
 // are read past last, as the renderings do; bytes outside the bank read as 0.
 std::vector<AIOp> DecodeAIOps(const GameData& d, int first, int last, AIReading reading);
-void DecodeAIOps(const GameData& d, int first, int last, AIReading reading, std::vector<AIOp>& ops);
+// The same over any byte array standing for the bank (e.g. a record's script bytes).
+std::vector<AIOp> DecodeAIOps(std::span<const std::uint8_t> bank, int first, int last,
+                              AIReading reading);
 
 // The ops of monster index m's script (empty for a monster outside the list).
 std::vector<AIOp> MonsterAIOps(const GameData& d, int m, AIReading reading = AIReading::Structured);
-// The same into ops, replacing what it held (its room is kept for the next script).
-void MonsterAIOps(const GameData& d, int m, AIReading reading, std::vector<AIOp>& ops);
 
 // "condition", "action", "action_group", "special", "hide", "condition_end", "block_end".
 std::string_view AIOpKindWord(AIOpKind kind);

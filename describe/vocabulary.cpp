@@ -163,6 +163,39 @@ std::string StatNamesText(std::uint8_t b) {
     return FlagListText(b, kStatNames);
 }
 
+std::span<const FlagWord> ElementWords() {
+    return kElements;
+}
+std::span<const FlagWord> StatusWords(int group) {
+    switch (group) {
+    case 0:
+        return kStatus1;
+    case 1:
+        return kStatus2;
+    case 2:
+        return kStatus3;
+    case 3:
+        return kStatus4;
+    default:
+        return {};
+    }
+}
+std::span<const FlagWord> CreatureTypeWords() {
+    return kCreatureTypes;
+}
+std::span<const FlagWord> AttackTypeWords() {
+    return kAttackTypes;
+}
+std::span<const FlagWord> ArmorSpecialWords() {
+    return kArmorSpecial;
+}
+std::span<const FlagWord> AttackEffectWords() {
+    return kAttackEffects;
+}
+std::span<const FlagWord> CommandFlagWords() {
+    return kCommandFlags;
+}
+
 std::string StatusGroupText(int group, std::uint8_t b) {
     switch (group) {
     case 0:

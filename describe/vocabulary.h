@@ -44,6 +44,14 @@ std::string StatChangeText(std::uint8_t b);
 std::string FullRestoreText(std::uint8_t b);
 std::string StatNamesText(std::uint8_t b);
 
+// The word tables of the flag routines, for readers that name the bits one by one.
+std::span<const FlagWord> ElementWords();
+std::span<const FlagWord> StatusWords(int group); // 0-3; group 0 without bit 7 (its word varies)
+std::span<const FlagWord> CreatureTypeWords();
+std::span<const FlagWord> AttackTypeWords();
+std::span<const FlagWord> ArmorSpecialWords();
+std::span<const FlagWord> AttackEffectWords();
+std::span<const FlagWord> CommandFlagWords();
 // Group 0-3: StatusText1 (mode 0) to StatusText4; any other group gives "".
 std::string StatusGroupText(int group, std::uint8_t b);
 

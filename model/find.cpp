@@ -30,9 +30,9 @@ NameIndex::NameIndex(const GameData& d) {
     entries_.reserve(2048);
     names_.reserve(16384);
     for (const Kind kind : kFindKinds) {
-        const int count = ReferenceRecordCount(d, kind);
+        const int count = RecordCount(d, kind);
         for (int i = 0; i < count; ++i) {
-            const std::string_view name = ListedNameView(d, kind, i);
+            const std::string_view name = RecordNameView(d, kind, i);
             if (name.empty()) continue;
             entries_.push_back({kind, i, static_cast<std::uint32_t>(names_.size()),
                                 static_cast<std::uint32_t>(name.size())});

@@ -65,9 +65,13 @@ struct BitName {
     std::string_view name;
 };
 
-using CodeTextFn = std::string (*)(const GameData& d, std::uint32_t value);
-// The record a value refers to (kind and index), nullopt when it names none.
-using ReferenceFn = std::optional<RecordRef> (*)(const GameData& d, std::uint32_t value);
+// Both get the field's value and the whole record (some codes depend on another field).
+using CodeTextFn = std::string (*)(const GameData& d, std::uint32_t value,
+                                   std::span<const std::uint8_t> record);
+// The record a value refers to (kind and index; the name is filled in by ReadField), nullopt when
+// it names none.
+using ReferenceFn = std::optional<RecordRef> (*)(const GameData& d, std::uint32_t value,
+                                                 std::span<const std::uint8_t> record);
 
 struct Field {
     std::string_view name;  // stable snake_case: JSON key, SQLite column, diff field name
@@ -112,6 +116,10 @@ struct FieldValue {
 FieldValue ReadField(const GameData& d, const Field& field, std::span<const std::uint8_t> record);
 // The field's raw number alone (masked and shifted down), without names.
 std::int64_t FieldNumber(const Field& field, std::span<const std::uint8_t> record);
+// The named field's number in the record (0 for an unknown name), for readers that hold the
+// table record itself (its leading bytes are the RecordBytes of the kind).
+std::int64_t FieldNumber(Kind kind, bool gba, std::string_view name,
+                         std::span<const std::uint8_t> record);
 // ReadField on RecordBytes(d, kind, index, gba) for the named field; nullopt for an unknown name
 // or a bad index.
 std::optional<FieldValue> ReadField(const GameData& d, Kind kind, int index, bool gba,

@@ -34,10 +34,6 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-int Clamped(int count, int capacity) {
-    return std::clamp(count, 0, capacity);
-}
-
 // The monster list index a battle slot's id names (the battle memo's reading).
 int SlotMonster(std::int32_t id) {
     return id <= 511 ? id : id - 231;
@@ -46,10 +42,6 @@ int SlotMonster(std::int32_t id) {
 std::string_view MapName(const GameData& d, int m) {
     return m >= 0 && m < cap::mapNames ? Trimmed(d.mapNames[static_cast<std::size_t>(m)])
                                        : std::string_view{};
-}
-
-bool Valid(const GameData& d, Kind kind, int index) {
-    return index >= 0 && index < ReferenceRecordCount(d, kind);
 }
 
 // Room per kind in the dense numbering (the tables' capacities), in Kind order.
@@ -124,44 +116,8 @@ std::string DetailText(Detail detail) {
     return {};
 }
 
-int ReferenceRecordCount(const GameData& d, Kind kind) {
-    switch (kind) {
-    case Kind::Weapon:
-        return kWeapons;
-    case Kind::Armour:
-        return kArmours;
-    case Kind::Item:
-        return kItems;
-    case Kind::Action:
-        return cap::actions;
-    case Kind::Ability:
-        return cap::abilities;
-    case Kind::Job:
-        return cap::jobs;
-    case Kind::Monster:
-        return std::clamp(d.monsterCount, -1, cap::monsters - 1) + 1;
-    case Kind::Map:
-        return cap::mapNames;
-    case Kind::Battle:
-        return Clamped(d.battleCount, cap::battles);
-    case Kind::MonsterGroup:
-        return Clamped(d.monsterGroupCount, cap::monsterGroups);
-    case Kind::WorldZone:
-        return cap::worldEncounters;
-    case Kind::Treasure:
-        return std::clamp(d.treasureLastIndex, -1, cap::treasures - 1) + 1;
-    case Kind::Dungeon:
-        return cap::dungeonEncounters;
-    case Kind::Event:
-        return cap::eventBattles;
-    case Kind::Background:
-        return cap::gbaBackgrounds;
-    }
-    return 0;
-}
-
-std::string_view ListedNameView(const GameData& d, Kind kind, int index) {
-    if (!Valid(d, kind, index)) return {};
+std::string_view RecordNameView(const GameData& d, Kind kind, int index) {
+    if (!ValidRecord(d, kind, index)) return {};
     const auto i = static_cast<std::size_t>(index);
     switch (kind) {
     case Kind::Weapon:
@@ -186,10 +142,6 @@ std::string_view ListedNameView(const GameData& d, Kind kind, int index) {
     default:
         return {};
     }
-}
-
-std::string ListedName(const GameData& d, Kind kind, int index) {
-    return std::string(ListedNameView(d, kind, index));
 }
 
 int ItemNumber(RecordKey key) {
@@ -220,8 +172,8 @@ XrefIndex::XrefIndex(const GameData& d) {
         edges_.push_back({KeyOf(from), KeyOf(to), relation, detail.kind,
                           static_cast<std::uint16_t>(detail.value)});
     };
-    const int battleCount = ReferenceRecordCount(d, Kind::Battle);
-    const int groupCount = ReferenceRecordCount(d, Kind::MonsterGroup);
+    const int battleCount = RecordCount(d, Kind::Battle);
+    const int groupCount = RecordCount(d, Kind::MonsterGroup);
     const auto addAction = [&](RecordKey from, int a, Relation relation, Detail detail = {})
         __attribute__((always_inline)) {
         if (a >= 0 && a < cap::actions) add(from, {Kind::Action, a}, relation, detail);
@@ -267,7 +219,7 @@ XrefIndex::XrefIndex(const GameData& d) {
         }
     }
 
-    const int monsters = ReferenceRecordCount(d, Kind::Monster);
+    const int monsters = RecordCount(d, Kind::Monster);
     std::array<int, 256> castSeen{}, conditionSeen{}, itemSeen{};
     for (int m = 0; m < monsters; ++m) {
         const RecordKey mob{Kind::Monster, m};
@@ -310,7 +262,7 @@ XrefIndex::XrefIndex(const GameData& d) {
         });
     }
 
-    const int battles = ReferenceRecordCount(d, Kind::Battle);
+    const int battles = RecordCount(d, Kind::Battle);
     for (int b = 0; b < battles; ++b) {
         const auto& r = d.battleTable[static_cast<std::size_t>(b)];
         for (int k = 0; k < 8; ++k) {
@@ -319,7 +271,7 @@ XrefIndex::XrefIndex(const GameData& d) {
                 add({Kind::Battle, b}, {Kind::Monster, m}, Relation::Battle);
         }
     }
-    const int groups = ReferenceRecordCount(d, Kind::MonsterGroup);
+    const int groups = RecordCount(d, Kind::MonsterGroup);
     for (int g = 0; g < groups; ++g)
         for (const std::uint16_t b : d.monsterGroupTable[static_cast<std::size_t>(g)])
             addBattle({Kind::MonsterGroup, g}, b, Relation::Group);
@@ -327,7 +279,7 @@ XrefIndex::XrefIndex(const GameData& d) {
         addGroup({Kind::WorldZone, z}, d.worldEncounterTable[static_cast<std::size_t>(z)],
                  Relation::Zone);
 
-    const int treasures = ReferenceRecordCount(d, Kind::Treasure);
+    const int treasures = RecordCount(d, Kind::Treasure);
     for (int p = 0; p < treasures; ++p) {
         const RecordKey chest{Kind::Treasure, p};
         const auto& t = d.treasureTable[static_cast<std::size_t>(p)];

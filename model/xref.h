@@ -107,15 +107,8 @@ class XrefIndex {
     std::vector<std::uint32_t> targetStart_;    // key k: byTarget_[targetStart_[k]] up to k + 1
 };
 
-// The records xref and find accept for a kind: indices 0..count - 1 (the show ranges; battles up to
-// the battle count, treasures up to the last treasure, monsters the monster list).
-int ReferenceRecordCount(const GameData& d, Kind kind);
-
-// The name find and xref print: trailing spaces removed; "" for kinds without names. Treasures
-// and dungeon maps take their map's name.
-std::string ListedName(const GameData& d, Kind kind, int index);
-// The same as a view into d.
-std::string_view ListedNameView(const GameData& d, Kind kind, int index);
+// RecordName as a view into d (trailing spaces removed; "" for kinds without names).
+std::string_view RecordNameView(const GameData& d, Kind kind, int index);
 
 // The game's item number of a weapon, armour or item; -1 for other kinds.
 int ItemNumber(RecordKey key);

@@ -4,13 +4,13 @@
 #include "rom/game_text.h"
 #include "rom/loader_io.h"
 #include "rom/loaders.h"
+#include "rom/regions.h"
 
 namespace ts {
 namespace {
 
 using Span = std::span<const std::uint8_t>;
 
-constexpr std::uint32_t kTextBankOffset = 0x36DD54;
 constexpr std::uint32_t kGraphicsBase = 0x1C7E54;
 
 // Destination byte k takes source byte order[k] of the record at at.
@@ -27,14 +27,15 @@ void LoadTexts(const GameData& d, std::span<std::string> dest, int first, int la
     for (int i = first; i <= last; ++i) dest[i] = GBAText(d.gbaTextBank, textBase + i);
 }
 
-void LoadTextBank(LoaderIO& io, GameData& d) {
+// The bank's length is read first; the bank is kept within the file.
+void LoadTextBank(LoaderIO& io, RegionWalk& w, GameData& d) {
     std::array<std::uint8_t, 4> len{};
-    io.Read(0x36DD60, 4, len);
+    io.Read(w.Next("text_bank_length"), len);
+    const auto& bank = w.Next("text_bank");
     std::uint64_t length = ReadU32(len, 0);
-    const std::uint64_t available =
-        io.ImageSize() > kTextBankOffset ? io.ImageSize() - kTextBankOffset : 0;
+    const std::uint64_t available = io.ImageSize() > bank.offset ? io.ImageSize() - bank.offset : 0;
     d.gbaTextBank.resize(std::min(length, available));
-    io.Read(kTextBankOffset, d.gbaTextBank.size(), d.gbaTextBank);
+    io.Read(bank.offset, d.gbaTextBank.size(), d.gbaTextBank);
 }
 
 void DecodeMonsters(Span b, int first, int last, GameData& d) {
@@ -150,35 +151,36 @@ void DecodePrices(Span b, GameData& d) {
 
 void LoadGBAROM(const ImageReader& image, GameData& d) {
     LoaderIO io(image, 0, 17892);
-    const auto weapons = io.Buffer(0x155810, 1536);
+    RegionWalk w(GbaRegions());
+    const auto weapons = io.Buffer(w.Next("weapon_table"));
     for (int i = 0; i < 128; ++i)
         Reorder(weapons, 12 * i, std::array{4, 5, 7, 8, 6, 9, 10, 11, 0, 1, 2, 3},
                 d.weaponTable[i]);
-    const auto armour = io.Buffer(0x1468D0, 1152);
+    const auto armour = io.Buffer(w.Next("armour_table"));
     for (int i = 0; i < 96; ++i)
         Reorder(armour, 12 * i, std::array{4, 5, 7, 8, 6, 9, 0, 1, 2, 3, 10, 11}, d.armourTable[i]);
-    LoadTextBank(io, d);
+    LoadTextBank(io, w, d);
     LoadTexts(d, d.itemNames, 1, 259, 3315);
     LoadTexts(d, d.actionNames, 0, 255, 4583);
     LoadTexts(d, d.propertyTexts, 1, 45, 3187);
-    const auto elements = io.Buffer(0x147E38, 96);
+    const auto elements = io.Buffer(w.Next("elemental_defence_sets"));
     for (int i = 0; i <= 11; ++i)
         std::copy_n(elements.begin() + 8 * i, 5, d.elementalDefenceSets[i].begin());
-    const auto statuses = io.Buffer(0x147E98, 168);
+    const auto statuses = io.Buffer(w.Next("status_defence_sets"));
     for (int i = 0; i <= 20; ++i)
         std::copy_n(statuses.begin() + 8 * i, 7, d.statusDefenceSets[i].begin());
     d.monsterCount = 494;
-    DecodeMonsters(io.Buffer(0x14D228, 10800), 0, 280, d);
-    DecodeMonsters(io.Buffer(0x14B2A8, 10800), 281, 494, d);
-    io.Read(0x147FBC, 2248, TableBytes(d.monsterItemTable));
-    io.Read(0x148FBC, 1704, TableBytes(d.monsterItemTable, 281));
-    io.Read(0x147D14, 281, TableBytes(d.monsterReleaseTable));
-    io.Read(0x147F14, 213, TableBytes(d.monsterReleaseTable, 281));
+    DecodeMonsters(io.Buffer(w.Next("monster_table")), 0, 280, d);
+    DecodeMonsters(io.Buffer(w.Next("monster_table_281")), 281, 494, d);
+    io.Read(w.Next("monster_item_table"), TableBytes(d.monsterItemTable));
+    io.Read(w.Next("monster_item_table_281"), TableBytes(d.monsterItemTable, 281));
+    io.Read(w.Next("monster_release_table"), TableBytes(d.monsterReleaseTable));
+    io.Read(w.Next("monster_release_table_281"), TableBytes(d.monsterReleaseTable, 281));
     std::ranges::copy(GbaMonsterPictureNumbers(), d.monsterPictureNumbers.begin());
     LoadTexts(d, d.specialAttackNames, 0, 63, 2486);
-    DecodeMonsterSpecials(io.Buffer(0x146D44, 2904), d);
-    io.Read(0x241EDC, 17662, TableBytes(d.monsterAIScriptBank));
-    io.Read(0x241384, 2904, TableBytes(d.monsterAIScriptOffsets));
+    DecodeMonsterSpecials(io.Buffer(w.Next("monster_special_table")), d);
+    io.Read(w.Next("monster_ai_script_bank"), TableBytes(d.monsterAIScriptBank));
+    io.Read(w.Next("monster_ai_script_offsets"), TableBytes(d.monsterAIScriptOffsets));
     d.actionNames[129] = "Special";
     d.actionNames[170] = "Nothing";
     d.actionNames[172] = "No-Damage Magic";
@@ -187,48 +189,49 @@ void LoadGBAROM(const ImageReader& image, GameData& d) {
     d.actionNames[239] = "END BATTLE";
     LoadTexts(d, d.battleMessages, 0, 237, 2695);
     LoadTexts(d, d.actionNames, 256, 432, 5357);
-    DecodeSwappedActions(io.Buffer(0x149E7C, 2048), 0, 255, 0, d);
-    const auto actions2 = io.Buffer(0x1498DC, 2048);
+    DecodeSwappedActions(io.Buffer(w.Next("action_table")), 0, 255, 0, d);
+    const auto actions2 = io.Buffer(w.Next("action_table_256"));
     DecodeSwappedActions(actions2, 256, 360, 256, d);
     DecodeSwappedActions(actions2, 361, 432, 254, d);
     LoadTexts(d, d.actionNames, 433, 529, 2507);
-    DecodeSwappedActions(io.Buffer(0x1478D0, 2048), 433, 528, 433, d);
+    DecodeSwappedActions(io.Buffer(w.Next("action_table_433")), 433, 528, 433, d);
     LoadTexts(d, d.abilityNames, 0, 82, 2940);
     LoadTexts(d, d.abilityNames, 87, 98, 2936);
     LoadTexts(d, d.abilityNames, 128, 166, 2319);
-    io.Read(0x155FAC, 512, TableBytes(d.abilityStatBonusTable));
-    io.Read(0x155E10, 156, TableBytes(d.abilityStatBonusTable, 128));
-    io.Read(0x147CB0, 99, TableBytes(d.abilityDelayTable));
-    io.Read(0x155F48, 78, TableBytes(d.abilityInnateTable, 128));
-    io.Read(0x155EAC, 156, TableBytes(d.abilityEquipmentTable, 128));
-    const auto abilityActions = io.Buffer(0x1478D0, 1032);
+    io.Read(w.Next("ability_stat_bonus_table"), TableBytes(d.abilityStatBonusTable));
+    io.Read(w.Next("ability_stat_bonus_table_128"), TableBytes(d.abilityStatBonusTable, 128));
+    io.Read(w.Next("ability_delay_table"), TableBytes(d.abilityDelayTable));
+    io.Read(w.Next("ability_innate_table"), TableBytes(d.abilityInnateTable, 128));
+    io.Read(w.Next("ability_equipment_table"), TableBytes(d.abilityEquipmentTable, 128));
+    const auto abilityActions = io.Buffer(w.Next("ability_action_table"));
     for (int i = 0; i <= 128; ++i)
         Reorder(abilityActions, 8 * i, kSwapped, d.abilityActionTable[i]);
     LoadTexts(d, d.jobNames, 0, 25, 3601);
-    io.Read(0x156E04, 104, TableBytes(d.jobStatTable));
-    io.Read(0x156138, 52, TableBytes(d.jobInnateTable));
-    io.Read(0x156E6C, 104, TableBytes(d.jobEquipmentTable));
-    io.Read(0x15616C, 104, TableBytes(d.jobCommandTable));
-    io.Read(0x14B1FC, 26, TableBytes(d.jobAbilityCounts));
-    DecodeJobAbilityLists(io.Buffer(0x1554E8, 600), d);
-    const auto items = io.Buffer(0x1496BC, 288);
+    io.Read(w.Next("job_stat_table"), TableBytes(d.jobStatTable));
+    io.Read(w.Next("job_innate_table"), TableBytes(d.jobInnateTable));
+    io.Read(w.Next("job_equipment_table"), TableBytes(d.jobEquipmentTable));
+    io.Read(w.Next("job_command_table"), TableBytes(d.jobCommandTable));
+    io.Read(w.Next("job_ability_counts"), TableBytes(d.jobAbilityCounts));
+    DecodeJobAbilityLists(io.Buffer(w.Next("job_ability_lists")), d);
+    const auto items = io.Buffer(w.Next("consumable_item_table"));
     for (int i = 0; i < 36; ++i)
         Reorder(items, 8 * i, std::array{4, 5, 7, 6, 0, 1, 2, 3}, d.consumableItemTable[i]);
-    io.Read(0x1C7E54, 350000, TableBytes(d.monsterGraphicsData));
-    const auto graphicsFirst = io.Buffer(0x145D40, 2920);
-    const auto graphicsSecond = io.Buffer(0x130790, 5840, 4096);
+    io.Read(w.Next("monster_graphics_data"), TableBytes(d.monsterGraphicsData));
+    const auto graphicsFirst = io.Buffer(w.Next("monster_graphics_info"));
+    const auto graphicsSecond = io.Buffer(w.Next("monster_graphics_addresses"), 4096);
     DecodeGraphicsInfo(graphicsFirst, graphicsSecond, d);
     d.battleCount = 639;
-    DecodeBattles(io.Buffer(0x14FAA8, 17892), d);
-    DecodeBattlePositions(io.Buffer(0x15408C, 5112), d);
+    DecodeBattles(io.Buffer(w.Next("battle_records")), d);
+    DecodeBattlePositions(io.Buffer(w.Next("battle_positions")), d);
     d.monsterGroupCount = 284;
-    io.Read(0x140FB8, 2272, TableBytes(d.monsterGroupTable));
-    io.Read(0x13A5B4, 1536, TableBytes(d.worldEncounterTable));
-    DecodeTreasure(io.Buffer(0x141BB8, 16384), d);
-    io.Read(0x13A4F4, 76, TableBytes(d.monsterInABoxTable));
-    io.Read(0x15A4D0, 600000, TableBytes(d.gbaBackgroundBank));
-    DecodeBackgroundOffsets(io.Buffer(0x1305F8, 408), d);
-    DecodePrices(io.Buffer(0x1561D4, 3108), d);
+    io.Read(w.Next("monster_group_table"), TableBytes(d.monsterGroupTable));
+    io.Read(w.Next("world_encounter_table"), TableBytes(d.worldEncounterTable));
+    DecodeTreasure(io.Buffer(w.Next("treasure")), d);
+    io.Read(w.Next("monster_in_a_box_table"), TableBytes(d.monsterInABoxTable));
+    io.Read(w.Next("background_bank"), TableBytes(d.gbaBackgroundBank));
+    DecodeBackgroundOffsets(io.Buffer(w.Next("background_offsets")), d);
+    DecodePrices(io.Buffer(w.Next("prices")), d);
+    if (!w.Done()) throw std::logic_error("region table longer than the loader");
 }
 
 } // namespace ts

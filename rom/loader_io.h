@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rom/image_file.h"
+#include "rom/regions.h"
 
 namespace ts {
 
@@ -30,6 +31,9 @@ class LoaderIO {
         image_.readAt(base_ + offset, dest.first(std::min(length, dest.size())));
     }
 
+    // Reads a whole region into dest (clipped to dest).
+    void Read(const Region& r, std::span<std::uint8_t> dest) { Read(r.offset, r.length, dest); }
+
     // Reads into the work buffer at a position and returns the span of the bytes read.
     std::span<const std::uint8_t> Buffer(std::uint64_t offset, std::size_t length,
                                          std::size_t at = 0) {
@@ -37,6 +41,10 @@ class LoaderIO {
         std::span<std::uint8_t> dest(buffer_.data() + at, length);
         image_.readAt(base_ + offset, dest);
         return dest;
+    }
+
+    std::span<const std::uint8_t> Buffer(const Region& r, std::size_t at = 0) {
+        return Buffer(r.offset, r.length, at);
     }
 
     // The first length bytes of the work buffer, as earlier reads left them.

@@ -6,6 +6,7 @@
 #include "rom/game_text.h"
 #include "rom/loader_io.h"
 #include "rom/loaders.h"
+#include "rom/regions.h"
 
 namespace ts {
 namespace {
@@ -187,81 +188,82 @@ int SnesHeaderSize(std::uint64_t fileSize) {
 
 void LoadSNESROM(const ImageReader& image, GameData& d) {
     LoaderIO io(image, SnesHeaderSize(image.size()), 168960);
-    ReadFixedNames(io.Buffer(0x111380, 2331), d.itemNames, 259, 0, 9);
-    io.Read(0x110000, 1524, TableBytes(d.weaponTable));
-    io.Read(0x110600, 1140, TableBytes(d.armourTable));
-    ReadZeroTerminatedList(io.Buffer(0x114100, 2816), d.propertyTexts);
-    ReadFixedNames(io.Buffer(0x111C80, 4096), d.actionNames, 87, 0, 6);
-    ReadFixedNames(io.Buffer(0x270F90, 4096), d.actionNames, 168, 87, 12);
-    io.Read(0x112580, 305, TableBytes(d.elementalDefenceSets));
-    io.Read(0x1126C0, 427, TableBytes(d.statusDefenceSets));
+    RegionWalk w(SnesRegions());
+    ReadFixedNames(io.Buffer(w.Next("item_names")), d.itemNames, 259, 0, 9);
+    io.Read(w.Next("weapon_table"), TableBytes(d.weaponTable));
+    io.Read(w.Next("armour_table"), TableBytes(d.armourTable));
+    ReadZeroTerminatedList(io.Buffer(w.Next("property_texts")), d.propertyTexts);
+    ReadFixedNames(io.Buffer(w.Next("action_names")), d.actionNames, 87, 0, 6);
+    ReadFixedNames(io.Buffer(w.Next("action_names_87")), d.actionNames, 168, 87, 12);
+    io.Read(w.Next("elemental_defence_sets"), TableBytes(d.elementalDefenceSets));
+    io.Read(w.Next("status_defence_sets"), TableBytes(d.statusDefenceSets));
     d.monsterCount = 367;
-    io.Read(0x100000, 11776, TableBytes(d.monsterTable));
-    DecodeMonsterNames(io.Buffer(0x200050, 11776), d);
-    io.Read(0x109900, 736, TableBytes(d.monsterSpecialTable));
-    ReadFixedNames(io.Buffer(0x273700, 1024), d.specialAttackNames, 64, 0, 16);
-    io.Read(0x108600, 368, TableBytes(d.monsterReleaseTable));
-    io.Read(0x105600, 4 * static_cast<std::size_t>(d.monsterCount),
-            TableBytes(d.monsterControlTable));
-    io.Read(0x109F00, 10496, TableBytes(d.monsterAIScriptBank));
-    DecodeAIScriptOffsets(io.Buffer(0x109C00, 768), d);
-    ReadZeroTerminatedList(io.Buffer(0x273B00, 5632), d.battleMessages);
+    io.Read(w.Next("monster_table"), TableBytes(d.monsterTable));
+    DecodeMonsterNames(io.Buffer(w.Next("monster_names")), d);
+    io.Read(w.Next("monster_special_table"), TableBytes(d.monsterSpecialTable));
+    ReadFixedNames(io.Buffer(w.Next("special_attack_names")), d.specialAttackNames, 64, 0, 16);
+    io.Read(w.Next("monster_release_table"), TableBytes(d.monsterReleaseTable));
+    io.Read(w.Next("monster_control_table"), TableBytes(d.monsterControlTable));
+    io.Read(w.Next("monster_ai_script_bank"), TableBytes(d.monsterAIScriptBank));
+    DecodeAIScriptOffsets(io.Buffer(w.Next("monster_ai_script_offsets")), d);
+    ReadZeroTerminatedList(io.Buffer(w.Next("battle_messages")), d.battleMessages);
     d.actionNames[170] = "Nothing";
     d.actionNames[175] = "Vanish";
     d.actionNames[222] = "Fight";
     d.actionNames[238] = "Hide";
-    DecodeMonsterItems(io.Buffer(0x105000, 1536), d);
+    DecodeMonsterItems(io.Buffer(w.Next("monster_item_table")), d);
     std::ranges::copy(SnesMonsterPictureNumbers(), d.monsterPictureNumbers.begin());
-    io.Read(0x110B80, 2048, TableBytes(d.actionTable));
-    ReadFixedNames(io.Buffer(0x270900, 4096), d.actionNames, 97, 256, 16);
-    io.Read(0x116AB1, 776, TableBytes(d.actionTable, 256));
-    ReadFixedNames(io.Buffer(0x201150, 4096), d.actionNames, 97, 433, 7);
-    io.Read(0x1159E0, 768, TableBytes(d.actionTable, 433));
-    ReadFixedNames(io.Buffer(0x201150, 4096), d.abilityNames, 97, 0, 7);
-    ReadFixedNames(io.Buffer(0x277060, 4096), d.abilityNames, 33, 128, 24);
-    io.Read(0x115E00, 668, TableBytes(d.abilityStatBonusTable));
-    io.Read(0x116308, 132, TableBytes(d.abilityStatBonusTable, 128));
-    io.Read(0x1159E0, 1336, TableBytes(d.abilityActionTable));
-    io.Read(0x115DA0, 96, TableBytes(d.abilityDelayTable));
-    io.Read(0x11638C, 66, TableBytes(d.abilityInnateTable, 128));
-    io.Read(0x1163CE, 132, TableBytes(d.abilityEquipmentTable, 128));
-    ReadFixedNames(io.Buffer(0x115600, 4096), d.jobNames, 22, 0, 8);
-    io.Read(0x1156B0, 88, TableBytes(d.jobStatTable));
-    io.Read(0x1157B8, 44, TableBytes(d.jobInnateTable));
-    io.Read(0x115708, 88, TableBytes(d.jobEquipmentTable));
-    io.Read(0x1152EA, 22, TableBytes(d.jobAbilityCounts));
-    DecodeJobAbilityLists(io.Buffer(0x115300, 300), d);
-    io.Read(0x115760, 88, TableBytes(d.jobCommandTable));
-    io.Read(0x14A3C0, 3520, TableBytes(d.jobSpriteData));
-    DecodeJobSpriteTiles(io.Buffer(0x120000, 168960), d);
-    io.Read(0xED000, 8640, TableBytes(d.monsterPalettes));
-    io.Read(0x10D004, 2048, TableBytes(d.monsterSmallShapes));
-    io.Read(0x10D334, 2240, TableBytes(d.monsterLargeShapes));
-    DecodeMonsterGraphicsInfo(io.Buffer(0x14B180, 1920), d);
-    io.Read(0x150000, 208344, TableBytes(d.monsterGraphicsData));
+    io.Read(w.Next("action_table"), TableBytes(d.actionTable));
+    ReadFixedNames(io.Buffer(w.Next("action_names_256")), d.actionNames, 97, 256, 16);
+    io.Read(w.Next("action_table_256"), TableBytes(d.actionTable, 256));
+    ReadFixedNames(io.Buffer(w.Next("action_names_433")), d.actionNames, 97, 433, 7);
+    io.Read(w.Next("action_table_433"), TableBytes(d.actionTable, 433));
+    ReadFixedNames(io.Buffer(w.Next("ability_names")), d.abilityNames, 97, 0, 7);
+    ReadFixedNames(io.Buffer(w.Next("ability_names_128")), d.abilityNames, 33, 128, 24);
+    io.Read(w.Next("ability_stat_bonus_table"), TableBytes(d.abilityStatBonusTable));
+    io.Read(w.Next("ability_stat_bonus_table_128"), TableBytes(d.abilityStatBonusTable, 128));
+    io.Read(w.Next("ability_action_table"), TableBytes(d.abilityActionTable));
+    io.Read(w.Next("ability_delay_table"), TableBytes(d.abilityDelayTable));
+    io.Read(w.Next("ability_innate_table"), TableBytes(d.abilityInnateTable, 128));
+    io.Read(w.Next("ability_equipment_table"), TableBytes(d.abilityEquipmentTable, 128));
+    ReadFixedNames(io.Buffer(w.Next("job_names")), d.jobNames, 22, 0, 8);
+    io.Read(w.Next("job_stat_table"), TableBytes(d.jobStatTable));
+    io.Read(w.Next("job_innate_table"), TableBytes(d.jobInnateTable));
+    io.Read(w.Next("job_equipment_table"), TableBytes(d.jobEquipmentTable));
+    io.Read(w.Next("job_ability_counts"), TableBytes(d.jobAbilityCounts));
+    DecodeJobAbilityLists(io.Buffer(w.Next("job_ability_lists")), d);
+    io.Read(w.Next("job_command_table"), TableBytes(d.jobCommandTable));
+    io.Read(w.Next("job_sprite_data"), TableBytes(d.jobSpriteData));
+    DecodeJobSpriteTiles(io.Buffer(w.Next("job_sprite_tiles")), d);
+    io.Read(w.Next("monster_palettes"), TableBytes(d.monsterPalettes));
+    io.Read(w.Next("monster_small_shapes"), TableBytes(d.monsterSmallShapes));
+    io.Read(w.Next("monster_large_shapes"), TableBytes(d.monsterLargeShapes));
+    DecodeMonsterGraphicsInfo(io.Buffer(w.Next("monster_graphics_info")), d);
+    io.Read(w.Next("monster_graphics_data"), TableBytes(d.monsterGraphicsData));
     d.battleCount = 512;
-    DecodeBattles(io.Buffer(0x103000, 8192), d);
-    DecodeBattlePositions(io.Buffer(0x108900, 8192).first(4096), d, 512);
+    DecodeBattles(io.Buffer(w.Next("battle_records")), d);
+    DecodeBattlePositions(io.Buffer(w.Next("battle_positions")).first(4096), d, 512);
     d.monsterGroupCount = 256;
-    io.Read(0x106800, 2048, TableBytes(d.monsterGroupTable));
-    io.Read(0x107A00, 1536, TableBytes(d.worldEncounterTable));
-    DecodeTreasure(io.Buffer(0x113000, 1536), d);
-    io.Read(0x107980, 64, TableBytes(d.monsterInABoxTable));
-    io.Buffer(0x107000, 512, 0);
-    io.Buffer(0xE9C00, 13312, 512);
-    io.Buffer(0x270000, 2304, 16384);
+    io.Read(w.Next("monster_group_table"), TableBytes(d.monsterGroupTable));
+    io.Read(w.Next("world_encounter_table"), TableBytes(d.worldEncounterTable));
+    DecodeTreasure(io.Buffer(w.Next("treasure")), d);
+    io.Read(w.Next("monster_in_a_box_table"), TableBytes(d.monsterInABoxTable));
+    io.Buffer(w.Next("map_name_offsets"), 0);
+    io.Buffer(w.Next("map_name_records"), 512);
+    io.Buffer(w.Next("map_name_characters"), 16384);
     DecodeMapNames(io.BufferView(16384 + 2304), d);
-    io.Read(0x108000, 1024, TableBytes(d.dungeonEncounterTable));
-    io.Read(0x107800, 384, TableBytes(d.eventBattleTable));
-    io.Read(0x110A80, 288, TableBytes(d.consumableItemTable));
-    DecodePrices(io.Buffer(0x112A00, 768), d);
-    DecodeMapRecords(io.Buffer(0xE9C00, 13312), d);
-    io.Read(0x1C2E24, 252000, TableBytes(d.mapTileBlock1));
-    io.Read(0x1C2D84, 160, TableBytes(d.mapTileBlock2));
-    io.Read(0x3BB00, 11008, TableBytes(d.mapTileBlock3));
-    io.Read(0xF0000, 49806, TableBytes(d.mapTileBlock4));
-    io.Read(0xB0000, 196096, TableBytes(d.mapTileBlock5));
+    io.Read(w.Next("dungeon_encounter_table"), TableBytes(d.dungeonEncounterTable));
+    io.Read(w.Next("event_battle_table"), TableBytes(d.eventBattleTable));
+    io.Read(w.Next("consumable_item_table"), TableBytes(d.consumableItemTable));
+    DecodePrices(io.Buffer(w.Next("prices")), d);
+    DecodeMapRecords(io.Buffer(w.Next("map_records")), d);
+    io.Read(w.Next("map_tile_block_1"), TableBytes(d.mapTileBlock1));
+    io.Read(w.Next("map_tile_block_2"), TableBytes(d.mapTileBlock2));
+    io.Read(w.Next("map_tile_block_3"), TableBytes(d.mapTileBlock3));
+    io.Read(w.Next("map_tile_block_4"), TableBytes(d.mapTileBlock4));
+    io.Read(w.Next("map_tile_block_5"), TableBytes(d.mapTileBlock5));
     DecodeMapTileBlockOffsets(d);
+    if (!w.Done()) throw std::logic_error("region table longer than the loader");
 }
 
 } // namespace ts

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "describe/equipment_text.h"
+#include "model/records.h"
 #include "rom/format.h"
 
 namespace ts {
@@ -46,8 +47,13 @@ CsvExport WeaponCSV(const GameData& d, const ListEntries& lbWeapon) {
         "Name,Type,Atk,DF,Str,Agi,Sta,Mag,Hit,Crit,AtkType,Elem,ElemUp,Special,StrongVs",
         "GBA_Weapons", cap::weapons, lbWeapon, [&](const std::string& name, int i) {
             const auto& r = d.weaponTable[i];
-            return Format("%s,%d,%d,%d,", {name, r[2] & 0x3F, r[7], r[8]}) + BoostValues(r[3]) +
-                   "," + HitRateText(r[8], r[9]) + "," + CritRateText(r[8], r[9], r[10]) +
+            const auto field = [&](std::string_view f) {
+                return FieldNumber(Kind::Weapon, false, f, r);
+            };
+            return Format("%s,%d,%d,%d,", {name, field("weapon_type"), field("attack_power"),
+                                           field("damage_formula")}) +
+                   BoostValues(r[3]) + "," + HitRateText(r[8], r[9]) + "," +
+                   CritRateText(r[8], r[9], r[10]) +
                    Format(",%d,%d,%d,%d,%d",
                           {r[1], ElementTypeValue(r[8], r[9], r[11]), BoostElementValue(r[3]), r[5],
                            StrongVsValue(r[8], r[9], r[11])});
@@ -68,9 +74,14 @@ CsvExport MonsterCSV(const GameData& d, const ListEntries& lbMob) {
     return FromList("Name,Level,HP,MP,Agi,Str,Mag,Mult,PDef,MDef,PEva,MEva,ElemDef,Kind,StatDef",
                     "GBA_Mobs", cap::monsters, lbMob, [&](const std::string& name, int i) {
                         const auto& r = d.monsterTable[i];
+                        const auto field = [&](std::string_view f) {
+                            return FieldNumber(Kind::Monster, false, f, r);
+                        };
                         return Format("%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                                      {name, r[31], r[8] + 256 * r[9], r[10] + 256 * r[11], r[0],
-                                       r[1], r[5], r[2], r[4], r[6], r[3], r[7],
+                                      {name, field("level"), field("hp"), field("mp"),
+                                       field("speed"), field("attack_power"), field("magic_power"),
+                                       field("attack_multiplier"), field("defence"),
+                                       field("magic_defence"), field("evade"), field("magic_evade"),
                                        r[21] + 256 * r[17] + 65536 * r[23], r[24],
                                        r[18] + 256 * r[19] + 65536 * r[20]});
                     });

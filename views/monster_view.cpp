@@ -5,7 +5,7 @@
 
 #include "describe/vocabulary.h"
 #include "describe/wrap_text.h"
-#include "rom/bytes.h"
+#include "model/records.h"
 #include "rom/format.h"
 
 namespace ts {
@@ -36,7 +36,7 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
     infoM.Clear();
     if (!ValidMonster(m)) return;
     const auto& r = d.monsterTable[At(m)];
-    const std::span<const std::uint8_t> bytes = r;
+    const auto field = [&](std::string_view f) { return FieldNumber(Kind::Monster, false, f, r); };
     const auto& mob = d.monsterList[At(m)];
     const auto& special = d.monsterSpecialTable[At(m)];
     const auto& control = d.monsterControlTable[At(m)];
@@ -55,7 +55,7 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
         Format("Name:    %s (%d)", {mob.name, mob.nameTextId}),
         Format("Index:   %d (%.2x)", {mob.id, mob.id}),
         "",
-        Format("Level:   %d", {r[31]}),
+        Format("Level:   %d", {field("level")}),
         "Type:    " + CreatureTypesText(r[24]),
         Format("Speed:   %d", {r[0]}),
         Format("%19s %7s", {"Physical", "Magical"}),
@@ -63,8 +63,8 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
         Format("Multiplier: %5d %6d", {r[2], r[5] * r[31] / 256 + 4}),
         Format("Defence:    %5d %6d", {r[4], r[6]}),
         Format("Evade %%:    %5d %6d", {r[3], r[7]}),
-        Format("HP/MP:      %5d %6d", {ReadU16(bytes, 8), ReadU16(bytes, 10)}),
-        Format("Exp/Gil:    %5d %6d", {ReadU16(bytes, 12), ReadU16(bytes, 14)}),
+        Format("HP/MP:      %5d %6d", {field("hp"), field("mp")}),
+        Format("Exp/Gil:    %5d %6d", {field("exp"), field("gil")}),
         "NoMiss:  " + AttackTypesText(r[22]),
         Format("Special: %s> %s",
                {TableEntry(d.specialAttackNames, special[1]), AttackEffectsText(special[0])}),

@@ -113,13 +113,16 @@ TEST(Xref, RefersToListsWhatARecordNames) {
 
 TEST(Xref, NamesAndItemNumbers) {
     const auto& d = Planted();
-    EXPECT_EQ(ListedName(d, Kind::Monster, 10), fx::MonsterName(10));
-    EXPECT_EQ(ListedName(d, Kind::Treasure, 5), fx::MapName(10)); // treasure k lies on map 2k
-    EXPECT_EQ(ListedName(d, Kind::Dungeon, 20), fx::MapName(20));
-    EXPECT_EQ(ListedName(d, Kind::Armour, 2), fx::ItemName(130));
-    EXPECT_EQ(ListedName(d, Kind::Battle, 7), "");
-    EXPECT_EQ(ListedName(d, Kind::Monster, ReferenceRecordCount(d, Kind::Monster)), "");
-    EXPECT_EQ(ListedName(d, Kind::Weapon, -1), "");
+    EXPECT_EQ(RecordName(d, Kind::Monster, 10), fx::MonsterName(10));
+    EXPECT_EQ(RecordName(d, Kind::Treasure, 5), fx::MapName(10)); // treasure k lies on map 2k
+    EXPECT_EQ(RecordName(d, Kind::Dungeon, 20), fx::MapName(20));
+    EXPECT_EQ(RecordName(d, Kind::Armour, 2), fx::ItemName(130));
+    EXPECT_EQ(RecordName(d, Kind::Battle, 7), "");
+    EXPECT_EQ(RecordName(d, Kind::Monster, RecordCount(d, Kind::Monster)), "");
+    EXPECT_EQ(RecordName(d, Kind::Weapon, -1), "");
+    for (const Kind kind : AllKinds())
+        for (int i = -1; i <= RecordCount(d, kind); ++i)
+            ASSERT_EQ(RecordNameView(d, kind, i), RecordName(d, kind, i)) << KindWord(kind) << i;
     for (const int n : {0, 127, 128, 223, 224, 259}) {
         const auto key = ItemRecord(n);
         ASSERT_TRUE(key) << n;
