@@ -25,6 +25,7 @@ struct AppContext {
     std::function<void()> openRom;                       // bOpenROMClick
     std::function<void(QAbstractButton*)> advancedClick; // bAdvancedClick
     std::function<void(const QString&)> message;         // a message box (tests capture it)
+    std::function<void()> recordShown; // a page shows another record (after its click handler)
 };
 
 // The folder of the executable, or TABLESCOPE_DATA_DIR when set.

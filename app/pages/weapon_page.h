@@ -5,17 +5,21 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "app/pages/record_page.h"
 #include "app/widgets/filter_list.h"
 
 namespace ts::app {
 
-class WeaponPage : public QWidget {
+class WeaponPage : public QWidget, public ListRecordPage {
     Q_OBJECT
   public:
     explicit WeaponPage(AppContext& context, QWidget* parent = nullptr);
 
     void FilterWeaponClick();
     void lbWeaponClick(int index);
+
+  protected:
+    FilterList* RecordList() const override { return list_; }
 
   private:
     QWidget* BuildAdvanced();

@@ -40,12 +40,17 @@ class FilterList : public QWidget {
 
     // The table index of the selected entry, or -1.
     int SelectedIndex() const;
+    // Selects the entry of table index `index` as a click would (the click handler runs through
+    // recordChosen), pressing "ALL" first when the filter down hides it. False when the list
+    // holds no such entry even then.
+    bool ShowEntry(int index);
 
   signals:
     void rebuildRequested();      // a filter button or the sort toggle was clicked
     void recordChosen(int index); // an entry was selected by click or keyboard
 
   private:
+    int RowOf(int index) const;
     QToolButton* MakeButton(const QString& objectName, const QString& caption, const QString& hint);
 
     QButtonGroup* group_;
