@@ -12,6 +12,7 @@
 #include "app/pages/monster_page.h"
 #include "app/pages/text_page.h"
 #include "app/pages/weapon_page.h"
+#include "app/record_navigator.h"
 
 namespace ts::app {
 
@@ -59,6 +60,9 @@ void BuildAllPages(TfmMain& w) {
                      [backgrounds] { backgrounds->FillBackgroundList(); });
     // The GBA text viewer shows the text of the image just loaded (nothing for SNES).
     w.AddRefreshStep(kRefreshBackgrounds + 1, "Text", [text] { text->SpinEdit1Change(); });
+
+    // Search, References and Back/Forward over every page with records.
+    new RecordNavigator(w);
 }
 
 } // namespace ts::app
