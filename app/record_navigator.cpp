@@ -22,7 +22,10 @@ QAction* MakeAction(QObject* parent, const QString& objectName, const QString& h
     auto* action = new QAction(parent);
     action->setObjectName(objectName);
     action->setToolTip(hint);
-    action->setShortcuts(QList<QKeySequence>(keys));
+    QList<QKeySequence> unique; // a sequence bound twice would be ambiguous and do nothing
+    for (const auto& key : keys)
+        if (!key.isEmpty() && !unique.contains(key)) unique << key;
+    action->setShortcuts(unique);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
 }
