@@ -32,7 +32,7 @@ NameIndex::NameIndex(const GameData& d) {
     for (const Kind kind : kFindKinds) {
         const int count = RecordCount(d, kind);
         for (int i = 0; i < count; ++i) {
-            const std::string_view name = RecordNameView(d, kind, i);
+            const std::string name = RecordName(d, kind, i);
             if (name.empty()) continue;
             entries_.push_back({kind, i, static_cast<std::uint32_t>(names_.size()),
                                 static_cast<std::uint32_t>(name.size())});

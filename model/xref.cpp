@@ -29,19 +29,9 @@ constexpr std::uint8_t kNotUsable = 0x78; // a weapon's as-item byte when it has
 
 enum MonsterItem { stealRare, stealCommon, dropRare, dropCommon };
 
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 // The monster list index a battle slot's id names (the battle memo's reading).
 int SlotMonster(std::int32_t id) {
     return id <= 511 ? id : id - 231;
-}
-
-std::string_view MapName(const GameData& d, int m) {
-    return m >= 0 && m < cap::mapNames ? Trimmed(d.mapNames[static_cast<std::size_t>(m)])
-                                       : std::string_view{};
 }
 
 // Room per kind in the dense numbering (the tables' capacities), in Kind order.
@@ -114,34 +104,6 @@ std::string DetailText(Detail detail) {
         return std::to_string(detail.value);
     }
     return {};
-}
-
-std::string_view RecordNameView(const GameData& d, Kind kind, int index) {
-    if (!ValidRecord(d, kind, index)) return {};
-    const auto i = static_cast<std::size_t>(index);
-    switch (kind) {
-    case Kind::Weapon:
-        return Trimmed(d.itemNames[i]);
-    case Kind::Armour:
-        return Trimmed(d.itemNames[kFirstArmour + i]);
-    case Kind::Item:
-        return Trimmed(d.itemNames[kFirstItem + i]);
-    case Kind::Action:
-        return Trimmed(d.actionNames[i]);
-    case Kind::Ability:
-        return Trimmed(d.abilityNames[i]);
-    case Kind::Job:
-        return Trimmed(d.jobNames[i]);
-    case Kind::Monster:
-        return Trimmed(d.monsterList[i].name);
-    case Kind::Map:
-    case Kind::Dungeon:
-        return MapName(d, index);
-    case Kind::Treasure:
-        return MapName(d, d.treasureTable[i][0]);
-    default:
-        return {};
-    }
 }
 
 int ItemNumber(RecordKey key) {

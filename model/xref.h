@@ -107,9 +107,6 @@ class XrefIndex {
     std::vector<std::uint32_t> targetStart_;    // key k: byTarget_[targetStart_[k]] up to k + 1
 };
 
-// RecordName as a view into d (trailing spaces removed; "" for kinds without names).
-std::string_view RecordNameView(const GameData& d, Kind kind, int index);
-
 // The game's item number of a weapon, armour or item; -1 for other kinds.
 int ItemNumber(RecordKey key);
 // The weapon, armour or item of an item number; nullopt past 259.

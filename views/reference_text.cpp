@@ -29,8 +29,7 @@ std::string MatchText(const NameMatch& match) {
 
 std::string RecordHeading(const GameData& d, RecordKey key) {
     std::string s = Format("%s %d", {std::string(KindWord(key.kind)), key.index});
-    if (const auto name = RecordNameView(d, key.kind, key.index); !name.empty())
-        s += "  " + std::string(name);
+    if (const auto name = RecordName(d, key.kind, key.index); !name.empty()) s += "  " + name;
     return s;
 }
 

@@ -120,9 +120,6 @@ TEST(Xref, NamesAndItemNumbers) {
     EXPECT_EQ(RecordName(d, Kind::Battle, 7), "");
     EXPECT_EQ(RecordName(d, Kind::Monster, RecordCount(d, Kind::Monster)), "");
     EXPECT_EQ(RecordName(d, Kind::Weapon, -1), "");
-    for (const Kind kind : AllKinds())
-        for (int i = -1; i <= RecordCount(d, kind); ++i)
-            ASSERT_EQ(RecordNameView(d, kind, i), RecordName(d, kind, i)) << KindWord(kind) << i;
     for (const int n : {0, 127, 128, 223, 224, 259}) {
         const auto key = ItemRecord(n);
         ASSERT_TRUE(key) << n;
