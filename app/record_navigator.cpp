@@ -99,9 +99,9 @@ RecordNavigator::RecordNavigator(TfmMain& window)
     RefreshPanel();
 }
 
+// The window's members are gone by now (the navigator is one of its children): touch none.
 RecordNavigator::~RecordNavigator() {
     qApp->removeEventFilter(this);
-    window_.Context().recordShown = nullptr;
 }
 
 void RecordNavigator::Rebuild() {
