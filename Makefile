@@ -1,7 +1,7 @@
 # Tablescope: `make run` opens the viewer, `make test` runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan test test-default test-asan run bench fuzz clean
+.PHONY: all deps build build-asan test test-default test-asan test-x11 run bench fuzz package install clean
 
 all: build
 
@@ -24,12 +24,25 @@ test-default: build
 
 test: test-asan test-default
 
+# Only the window under a real X server (Xvfb and openbox); `make test` runs it as well.
+test-x11: build
+	ctest --preset default -L gui-x11
+
 run: build
 	./build/default/tools/make-samples build/default
 	./build/default/app/tablescope build/default/sample.smc
 
 bench: build
 	./build/default/bench/tablescope-bench
+
+# A .deb of both programs with their desktop entry, icons and completion (build/default/*.deb).
+package: build
+	cmake --build --preset default --target package
+
+# Installs into PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/default --prefix $(PREFIX)
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

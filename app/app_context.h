@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include <QAbstractButton>
 #include <QString>
 
+#include "app/app_events.h"
 #include "gfx/tiles.h"
 #include "rom/game_data.h"
 
@@ -22,13 +22,16 @@ struct AppContext {
     std::string dataDir;     // pictures and music beside the program
     PictureBuffers pictures; // shared by the picture views, as in the game's own viewer
 
-    std::function<void()> openRom;                       // bOpenROMClick
-    std::function<void(QAbstractButton*)> advancedClick; // bAdvancedClick
-    std::function<void(const QString&)> message;         // a message box (tests capture it)
+    AppEvents events;
+
+    std::function<void()> openRom;               // bOpenROMClick
+    std::function<void()> exportAll;             // bExportAllClick
+    std::function<void(const QString&)> message; // a message box (tests capture it)
     std::function<void()> recordShown; // a page shows another record (after its click handler)
 };
 
-// The folder of the executable, or TABLESCOPE_DATA_DIR when set.
+// The folder pictures and music are read from: TABLESCOPE_DATA_DIR when set, else the first of
+// the executable's folder and the XDG data folders (see FindDataDir) that holds them.
 std::string DataDir();
 
 } // namespace ts::app

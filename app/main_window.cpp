@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,23 +11,48 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
-#include <QStyle>
+#include <QScrollArea>
 
+#include "app/compare/compare_controller.h"
+#include "app/export_dialog.h"
 #include "app/pages/page_registry.h"
+#include "app/record_navigator.h"
 #include "rom/loaders.h"
 
 namespace ts::app {
 
 namespace {
-constexpr int kNarrowBelow = 700;
-constexpr int kWideWidth = 1060;
-constexpr int kNarrowWidth = 534;
+
+// The original design at its dialog font, whose lines are 13 pixels high.
+constexpr QSize kDesignSize(1096, 592);
+constexpr int kDesignNarrow = 534;
+constexpr int kDesignWide = 1060;
+constexpr int kDesignShowBelow = 700;
+constexpr double kDesignLineHeight = 13.0;
+// Room the window manager's frame takes around the client area.
+constexpr QSize kFrameAllowance(16, 48);
+
+int Scaled(int pixels, double scale) {
+    return static_cast<int>(std::ceil(pixels * scale));
+}
+
+// What a page needs to show every control: a page that scrolls its content needs the content.
+QSize NeededSize(const QWidget* page) {
+    QSize need = page->minimumSizeHint();
+    for (const auto* area : page->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+        if (area->widget())
+            need = need.expandedTo(area->widget()->minimumSizeHint() +
+                                   QSize(2, 2) * area->frameWidth());
+    return need;
+}
+
 } // namespace
 
-std::string DataDir() {
-    const QByteArray env = qgetenv("TABLESCOPE_DATA_DIR");
-    if (!env.isEmpty()) return env.toStdString();
-    return QCoreApplication::applicationDirPath().toStdString();
+WindowSizes WindowSizes::Scaled(double scale) {
+    return {QSize(ts::app::Scaled(kDesignSize.width(), scale),
+                  ts::app::Scaled(kDesignSize.height(), scale)),
+            ts::app::Scaled(kDesignNarrow, scale), ts::app::Scaled(kDesignWide, scale),
+            ts::app::Scaled(kDesignShowBelow, scale)};
 }
 
 TfmMain::TfmMain(QWidget* parent)
@@ -37,10 +63,18 @@ TfmMain::TfmMain(QWidget* parent)
     setAcceptDrops(true);
     context_.dataDir = DataDir();
     context_.openRom = [this] { bOpenROMClick(); };
-    context_.advancedClick = [this](QAbstractButton* b) { bAdvancedClick(b); };
+    context_.exportAll = [this] {
+        ExportAll(this, context_, [this](const QString& text) {
+            QMessageBox::information(this, "Export all", text);
+        });
+    };
     context_.message = [this](const QString& text) {
         QMessageBox::warning(this, windowTitle(), text);
     };
+    context_.events.report = [this](const QString& text) {
+        if (context_.message) context_.message(text);
+    };
+    connect(&context_.events, &AppEvents::advancedClicked, this, &TfmMain::bAdvancedClick);
     pages_->setObjectName("PageControl1");
     pages_->setUsesScrollButtons(true);
     setCentralWidget(pages_);
@@ -48,22 +82,59 @@ TfmMain::TfmMain(QWidget* parent)
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &TfmMain::bOpenROMClick);
     addAction(open);
-    BuildPages();
-    resize(1096, 592);
+    auto* exportAll = new QAction(this);
+    exportAll->setObjectName("actExportAll");
+    exportAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(exportAll, &QAction::triggered, this, [this] { context_.exportAll(); });
+    addAction(exportAll);
+    BuildAllPages(*pages_, context_);
+    compare_ = new CompareController(*this);
+    // Search, References and Back/Forward over every page with records.
+    new RecordNavigator(*this);
+    sizes_ = FitSizes();
+    resize(sizes_.initial);
     if (const auto* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 TfmMain::~TfmMain() = default;
 
-void TfmMain::BuildPages() {
-    BuildAllPages(*this);
+QAction* TfmMain::CompareAction() const {
+    return compare_->CompareAction();
 }
 
-void TfmMain::AddRefreshStep(int order, const QString& name, std::function<void()> step) {
-    const auto at = std::upper_bound(refreshSteps_.begin(), refreshSteps_.end(), order,
-                                     [](int o, const RefreshStep& s) { return o < s.order; });
-    refreshSteps_.insert(at, RefreshStep{order, name, std::move(step)});
+QAction* TfmMain::StopCompareAction() const {
+    return compare_->StopAction();
+}
+
+WindowSizes TfmMain::FitSizes() {
+    // The window around a page: tab bar, frames and whatever the main window adds.
+    QSize largestPage(0, 0);
+    for (int i = 0; i < pages_->count(); ++i)
+        largestPage = largestPage.expandedTo(pages_->widget(i)->minimumSizeHint());
+    const QSize chrome = (minimumSizeHint() - largestPage).expandedTo(QSize(0, 0));
+
+    QSize wideNeed(0, 0);
+    for (int i = 0; i < pages_->count(); ++i)
+        wideNeed = wideNeed.expandedTo(NeededSize(pages_->widget(i)) + chrome);
+    ShowAdvancedPanels(false);
+    int narrowNeed = 0;
+    for (int i = 0; i < pages_->count(); ++i)
+        narrowNeed = std::max(narrowNeed, pages_->widget(i)->minimumSizeHint().width());
+    narrowNeed += chrome.width();
+    ShowAdvancedPanels(true);
+
+    double scale = std::max(1.0, fontMetrics().height() / kDesignLineHeight);
+    scale = std::max({scale, double(wideNeed.width()) / kDesignWide,
+                      double(wideNeed.height()) / kDesignSize.height(),
+                      double(narrowNeed) / kDesignNarrow});
+    WindowSizes sizes = WindowSizes::Scaled(scale);
+    // A small screen keeps the window on it as far as the pages let it.
+    if (const auto* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - kFrameAllowance;
+        sizes.initial = sizes.initial.boundedTo(room).expandedTo(minimumSizeHint());
+    }
+    return sizes;
 }
 
 void TfmMain::bOpenROMClick() {
@@ -74,49 +145,45 @@ void TfmMain::bOpenROMClick() {
 }
 
 void TfmMain::LoadROM(const QString& fileName) {
-    setWindowTitle(fileName);
     const auto outcome = LoadImageFile(fileName.toStdString(), *data_);
     if (outcome.status != LoadStatus::Loaded) {
-        context_.message(QString::fromStdString(NotFoundMessage(windowTitle().toStdString())));
+        // The caption keeps naming the image that is shown.
+        context_.message(QString::fromStdString(NotFoundMessage(fileName.toStdString())));
         return;
     }
+    setWindowTitle(fileName);
     context_.isGBA = outcome.isGBA;
     context_.romLoaded = true;
-    // A step that fails is reported; the others still run, so every page shows the new image.
-    for (const auto& step : refreshSteps_) {
-        try {
-            step.run();
-        } catch (const std::exception& e) {
-            context_.message(step.name + ": " + QString::fromUtf8(e.what()));
-        }
-    }
+    emit context_.events.imageLoaded();
 }
 
-void TfmMain::bAdvancedClick(QAbstractButton* sender) {
-    auto* primary = findChild<QAbstractButton*>("bAdvanced");
-    auto* armour = findChild<QAbstractButton*>("bAdvancedA");
-    const bool widen = width() < kNarrowBelow;
-    if (primary) {
-        primary->setText(widen ? "<" : ">");
-        primary->setChecked(widen);
-        if (armour) {
-            armour->setText(primary->text());
-            armour->setChecked(primary->isChecked());
-        }
-    }
-    (void)sender; // the other pages' buttons keep the state their own clicks gave them
+void TfmMain::bAdvancedClick() {
+    const bool widen = width() < sizes_.showBelow;
+    emit context_.events.advancedToggled(widen);
     ShowAdvancedPanels(widen);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // new minimum size first
-    resize(widen ? kWideWidth : kNarrowWidth, height());
+    clickedWide_ = widen;
+    resize(widen ? sizes_.wide : sizes_.narrow, height());
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    ShowAdvancedPanels(width() >= kNarrowBelow);
+    // A window the user drags across the threshold shows or hides the panels. A click has set
+    // them already: sizes that arrive before its own (the old width) change nothing.
+    const bool show = width() >= sizes_.showBelow;
+    if (clickedWide_) {
+        if (*clickedWide_ == show) clickedWide_.reset();
+        return;
+    }
+    if (show != panelsShown_) ShowAdvancedPanels(show);
 }
 
 void TfmMain::ShowAdvancedPanels(bool show) {
-    for (auto* panel : findChildren<QWidget*>(kAdvancedPanel)) panel->setVisible(show);
+    panelsShown_ = show;
+    emit context_.events.advancedShown(show);
+    // Pages hidden behind the current one do not pass their new minimum size on by themselves.
+    for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->updateGeometry();
+    pages_->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,9 +1,8 @@
 // TfmMain: the main window with its eleven pages, the loaded/platform flags and LoadROM.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include <QMainWindow>
 #include <QTabWidget>
@@ -12,24 +11,21 @@
 
 namespace ts::app {
 
-// The refresh sequence after a load, in this order.
-enum RefreshOrder {
-    kRefreshWeapons = 1,
-    kRefreshArmours,
-    kRefreshMonsters,
-    kRefreshActions,
-    kRefreshAbilities,
-    kRefreshJobs,
-    kRefreshItems,
-    kRefreshBattleList,
-    kRefreshMonsterGroups,
-    kRefreshWorldMap,
-    kRefreshTreasure,
-    kRefreshBackgrounds,
-};
-
 // The right-hand part of a page that "Show/Hide Advanced" shows or hides carries this name.
 inline constexpr const char* kAdvancedPanel = "advancedPanel";
+
+// The window's sizes, grown from the original design's with the UI font and the pages.
+struct WindowSizes {
+    QSize initial; // the size the window opens at
+    int narrow;    // client width with only the list and the memo
+    int wide;      // client width with the advanced panels
+    int showBelow; // a client width below this hides the advanced panels
+
+    // The design's sizes times scale.
+    static WindowSizes Scaled(double scale);
+};
+
+class CompareController;
 
 class TfmMain : public QMainWindow {
     Q_OBJECT
@@ -38,19 +34,21 @@ class TfmMain : public QMainWindow {
     ~TfmMain() override;
 
     // Opens, loads and refreshes every page; a file that cannot be opened is reported and
-    // leaves flags, tables and lists as they were.
+    // leaves the caption, flags, tables and lists as they were.
     void LoadROM(const QString& fileName);
     void bOpenROMClick();
-    void bAdvancedClick(QAbstractButton* sender);
+    // "Show/Hide Advanced": narrows a wide window, widens a narrow one.
+    void bAdvancedClick();
 
     AppContext& Context() { return context_; }
     bool ROMLoaded() const { return context_.romLoaded; }
     bool IsGBA() const { return context_.isGBA; }
     QTabWidget* Pages() const { return pages_; }
-
-    // A page refreshes itself after a load through a step; steps run by ascending order number
-    // (the numbers of RefreshOrder), whatever order the pages are built in.
-    void AddRefreshStep(int order, const QString& name, std::function<void()> step);
+    const WindowSizes& Sizes() const { return sizes_; }
+    // Compare mode: "Compare with…" (Ctrl+D) and "Stop comparing", for menus and buttons.
+    CompareController& Compare() const { return *compare_; }
+    QAction* CompareAction() const;
+    QAction* StopCompareAction() const;
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -58,18 +56,17 @@ class TfmMain : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void BuildPages();
+    WindowSizes FitSizes();
     void ShowAdvancedPanels(bool show);
 
     std::unique_ptr<GameData> data_;
     AppContext context_;
     QTabWidget* pages_;
-    struct RefreshStep {
-        int order;
-        QString name;
-        std::function<void()> run;
-    };
-    std::vector<RefreshStep> refreshSteps_;
+    WindowSizes sizes_{};
+    bool panelsShown_ = true;
+    // Set by a click until the window manager has applied its width (resizes arrive later).
+    std::optional<bool> clickedWide_;
+    CompareController* compare_ = nullptr;
 };
 
 } // namespace ts::app

@@ -92,8 +92,8 @@ RecordNavigator::RecordNavigator(TfmMain& window)
 
     window.Context().recordShown = [this] { RefreshPanel(); };
     connect(window.Pages(), &QTabWidget::currentChanged, this, [this] { RefreshPanel(); });
-    // Before the pages refresh, so that they never show references of the image before.
-    window.AddRefreshStep(0, "References", [this] { Rebuild(); });
+    // After the pages have refreshed: the index and the panel of the image just loaded.
+    window.Context().events.OnImageLoaded(this, "References", [this] { Rebuild(); });
     qApp->installEventFilter(this);
     UpdateButtons();
     RefreshPanel();

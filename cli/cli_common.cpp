@@ -5,29 +5,9 @@
 
 namespace ts::cli {
 
-namespace {
-constexpr const char* kUsageText =
-    "usage:\n"
-    "  tablescope-cli info IMAGE [--regions]\n"
-    "  tablescope-cli list KIND IMAGE\n"
-    "      KIND: weapons armours items actions abilities jobs monsters battles backgrounds\n"
-    "  tablescope-cli show KIND INDEX IMAGE [--hex] [--dec] [--detailed] [--width N] [--json]\n"
-    "      KIND: weapon armour item action ability job monster ai battle treasure dungeon event\n"
-    "      (with --json also map monster_group world_zone background)\n"
-    "  tablescope-cli csv KIND IMAGE\n"
-    "  tablescope-cli decompress lzss|lz77 FILE [--typed] [--hex]\n"
-    "  tablescope-cli render KIND INDEX IMAGE -o OUT.png [--zoom Z] [--transparent] [--char C] "
-    "[--frame F] [--slide N]\n"
-    "  tablescope-cli text snes2ansi HEX | ansi2snes TEXT | gba2ansi HEX | ansi2gba TEXT\n"
-    "  tablescope-cli text gba N IMAGE\n"
-    "  tablescope-cli find TEXT IMAGE [--json]\n"
-    "  tablescope-cli xref KIND INDEX IMAGE [--json]\n"
-    "      KIND: weapon armour item action ability job monster map battle monster_group\n"
-    "            world_zone treasure dungeon event background\n";
-} // namespace
-
 int UsageError(const std::string& message) {
-    std::cerr << "tablescope-cli: " << message << "\n" << kUsageText;
+    std::cerr << "tablescope-cli: " << message << "\n";
+    PrintUsage(std::cerr);
     return kUsage;
 }
 

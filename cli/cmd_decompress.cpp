@@ -64,7 +64,8 @@ int RunDecompress(const Args& args) {
     PrintMessages(decoded.messages);
     if (hex) {
         PrintLines({BytesToHexText(decoded.bytes)});
-    } else {
+    } else if (!decoded.bytes.empty()) {
+        // A rejected stream decodes to nothing, and an empty buffer may have no storage at all.
         std::fwrite(decoded.bytes.data(), 1, decoded.bytes.size(), stdout);
     }
     std::fflush(stdout);

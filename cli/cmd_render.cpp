@@ -1,82 +1,17 @@
 // render KIND INDEX IMAGE -o OUT.png: the picture a view paints, as a PNG of the painted area.
-// The kinds are rows of kRenderKinds; a kind names the options it takes.
-#include <algorithm>
+// The kinds are the rows of RenderKinds; a kind names the options it takes.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_common.h"
 #include "gfx/png_io.h"
-#include "gfx/tiles.h"
-#include "views/background_view.h"
 #include "views/job_sprite_view.h"
-#include "views/sprite_view.h"
+#include "views/render_kinds.h"
 
 namespace ts::cli {
 
 namespace {
-
-struct RenderOptions {
-    int zoom = 0; // the kind's default when not given
-    bool transparent = false;
-    int character = 0;
-    int frame = 0;
-    int slide = 0;
-};
-
-// Options beyond --zoom and --transparent that a kind takes.
-enum RenderOption : unsigned { kCharOption = 1, kFrameOption = 2, kSlideOption = 4 };
-
-struct RenderKind {
-    std::string_view name;
-    int defaultZoom, maxZoom; // zoom from 1
-    unsigned options;         // RenderOption bits
-    // Number of valid indices for the loaded data.
-    int (*count)(const GameData&, bool isGba);
-    // The painted picture; decoder messages go to messages.
-    Canvas (*paint)(const GameData&, bool isGba, int index, const RenderOptions&,
-                    std::vector<std::string>& messages);
-};
-
-int MonsterCount(const GameData& d, bool) {
-    return std::clamp(d.monsterCount + 1, 0, cap::monsterList);
-}
-
-Canvas PaintMonster(const GameData& d, bool isGba, int m, const RenderOptions& o,
-                    std::vector<std::string>& messages) {
-    PictureBuffers buffers;
-    SpritePaletteRows rows = BuildSpritePaletteRows();
-    const SpriteDrawOptions draw{o.zoom, o.transparent, kButtonFace};
-    auto shown = isGba ? ShowMonsterSpriteGBA(d, d.monsterList[static_cast<std::size_t>(m)].id,
-                                              draw, buffers, rows)
-                       : ShowMonsterSpriteSNES(d, m, draw, buffers, rows);
-    messages = std::move(shown.messages);
-    return std::move(shown.picture);
-}
-
-Canvas PaintJob(const GameData& d, bool isGba, int j, const RenderOptions& o,
-                std::vector<std::string>&) {
-    JobPaletteRows rows = BuildJobPaletteRows();
-    ShowJobPalette(d, isGba, o.character, j, rows);
-    return PaintJobSprite(d, isGba, j, rows,
-                          {o.character, o.frame, o.zoom, o.transparent, kButtonFace});
-}
-
-Canvas PaintBackgroundKind(const GameData& d, bool, int b, const RenderOptions& o,
-                           std::vector<std::string>& messages) {
-    PictureBuffers buffers;
-    messages = lbBackgroundClick(d, b, buffers).messages;
-    return PaintBackground(d, b, o.zoom, o.slide, buffers, o.transparent, kButtonFace)
-        .value_or(Canvas());
-}
-
-constexpr RenderKind kRenderKinds[] = {
-    {"background", 2, kBackgroundMaxZoom, kSlideOption,
-     [](const GameData&, bool) { return cap::gbaBackgrounds; }, PaintBackgroundKind},
-    {"monster", 2, 10, 0, MonsterCount, PaintMonster},
-    {"job", 4, 10, kCharOption | kFrameOption, [](const GameData&, bool) { return cap::jobs; },
-     PaintJob},
-};
 
 // Reads the number after option i into value, within [low, high].
 bool OptionNumber(const Args& args, std::size_t& i, int low, int high, int& value,
@@ -143,8 +78,7 @@ bool ParseRenderArgs(const Args& args, Request& r, std::string& error) {
         error = "render needs -o OUT.png";
         return false;
     }
-    for (const auto& k : kRenderKinds)
-        if (k.name == positional[0]) r.kind = &k;
+    r.kind = FindRenderKind(positional[0]);
     if (!r.kind) {
         error = "unknown render kind: " + positional[0];
         return false;

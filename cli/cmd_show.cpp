@@ -75,6 +75,7 @@ int RunShow(const Args& args) {
     if (!ParseIndex(pos[1], index)) return UsageError("bad index: " + pos[1]);
     const auto img = LoadImage(pos[2]);
     if (!img.data) return kNotFound;
+    opt.isGba = img.outcome.isGBA;
     if (index < 0 || index >= kind->count(*img.data))
         return UsageError("index out of range for " + pos[0] + ": " + pos[1]);
     PrintLines(kind->lines(*img.data, static_cast<int>(index), opt));

@@ -1,7 +1,10 @@
 // The commands of tablescope-cli. Each returns the exit status.
 #pragma once
 
+#include <iosfwd>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ts::cli {
@@ -17,6 +20,25 @@ int RunText(const Args& args);
 int RunRender(const Args& args);
 int RunFind(const Args& args);
 int RunXref(const Args& args);
+int RunExport(const Args& args);
+int RunDiff(const Args& args);
+
+// A command: its name, what runs it, its synopsis lines (after the program name) and its help.
+struct Command {
+    std::string_view name;
+    int (*run)(const Args&);
+    std::string_view usage;
+    std::string_view help;
+};
+
+// Every command, in the order the usage lists them.
+std::span<const Command> Commands();
+
+// Runs the command line after the program name: a command, --help, or --version.
+int Main(const Args& args);
+
+// The synopsis of every command.
+void PrintUsage(std::ostream& out);
 
 // Exit statuses.
 inline constexpr int kDone = 0;

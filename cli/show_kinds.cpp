@@ -40,7 +40,7 @@ std::vector<ShowKind> ShowKinds() {
          [](const GameData& d) { return std::clamp(d.monsterCount + 1, 0, cap::monsterList); },
          [](const GameData& d, int index, const ShowOptions& o) {
              Memo memo;
-             ShowMonsterInfo(d, index, {o.hex, o.dec, o.width.value_or(80)}, memo);
+             ShowMonsterInfo(d, index, {o.hex, o.dec, o.width.value_or(80), o.isGba}, memo);
              return memo.Lines();
          }},
         {"action", [](const GameData&) { return cap::actions; },

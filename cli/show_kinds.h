@@ -14,7 +14,8 @@ struct ShowOptions {
     bool hex = false;
     bool dec = false;
     bool detailed = false;
-    bool json = false; // the record as RecordJson
+    bool json = false;  // the record as RecordJson
+    bool isGba = false; // set from the loaded image
     std::optional<int> width;
 };
 

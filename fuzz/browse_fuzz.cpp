@@ -1,11 +1,13 @@
 // Fuzzed bytes patched into a synthetic image, loaded over the previous input's load, then every
-// page browsed through the views. Input: 1 byte platform, then patches of 3 bytes offset,
-// 1 byte length and the bytes.
+// page browsed through the views and every kind exported as JSON, which must parse. Input:
+// 1 byte platform, then patches of 3 bytes offset, 1 byte length and the bytes.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "export/json_export.h"
 #include "rom/loaders.h"
 #include "tests/fixtures/browse_all.h"
 #include "tests/fixtures/synthetic_image.h"
@@ -27,5 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     isGba ? ts::LoadGBAROM(ts::SpanImage(image), *game)
           : ts::LoadSNESROM(ts::SpanImage(image), *game);
     ts::fixtures::BrowseAll(*game, {isGba, "", 64});
+    for (const ts::Kind kind : ts::AllKinds())
+        if (nlohmann::json::parse(ts::KindJsonText(*game, kind, isGba), nullptr, false)
+                .is_discarded())
+            std::abort();
     return 0;
 }

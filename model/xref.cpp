@@ -280,7 +280,7 @@ XrefIndex::XrefIndex(const GameData& d) {
 
 void XrefIndex::Collect(RecordKey target, std::span<const Relation> relations, Detail detail,
                         std::vector<Reference>& out) const {
-    if (!InRoom(target)) return;
+    if (!InRoom(target) || targetStart_.empty()) return; // empty before the first build
     const Key key = KeyOf(target);
     for (std::uint32_t k = targetStart_[key]; k < targetStart_[key + 1u]; ++k) {
         const Edge& e = edges_[byTarget_[k]];

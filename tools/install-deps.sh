@@ -9,11 +9,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-multimedia-dev libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libpng-dev zlib1g-dev
+  libpng-dev zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev
   xvfb xauth openbox x11-utils
   fonts-dejavu-core
+  desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

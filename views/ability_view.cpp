@@ -2,6 +2,7 @@
 
 #include "describe/vocabulary.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 
 namespace ts {
 namespace {
@@ -26,7 +27,9 @@ void ShowAbilityInfo(const GameData& d, int a, Memo& infoAb) {
     infoAb.AddLine("");
     infoAb.AddLine("               Str Agi Sta Mag");
     infoAb.AddLine(
-        Format("Stat Bonus:    %3d %3d %3d %3d", {stats[0], stats[1], stats[2], stats[3]}));
+        Format("Stat Bonus:    %3d %3d %3d %3d",
+               {AbilityField<"strength_bonus">(stats), AbilityField<"agility_bonus">(stats),
+                AbilityField<"stamina_bonus">(stats), AbilityField<"magic_bonus">(stats)}));
     infoAb.AddLine("");
     if (a < kFirstSupport) {
         const auto& r = d.abilityActionTable[a];

@@ -6,6 +6,7 @@
 #include "describe/spell_effects.h"
 #include "describe/vocabulary.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 #include "views/weapon_view.h"
 
 namespace ts {
@@ -160,6 +161,13 @@ std::string YesNo(bool yes) {
     return std::string(kYesNoWords[yes ? 1 : 0]);
 }
 
+// The parameters of an action record.
+std::array<std::uint8_t, 3> Params(std::span<const std::uint8_t> r) {
+    return {static_cast<std::uint8_t>(ActionField<"param_1">(r)),
+            static_cast<std::uint8_t>(ActionField<"param_2">(r)),
+            static_cast<std::uint8_t>(ActionField<"param_3">(r))};
+}
+
 bool ValidAction(int a) {
     return a >= 0 && a < cap::actions;
 }
@@ -185,7 +193,7 @@ ListEntries MagicEntries(const GameData& d, const MagicFilter& filter, bool sort
         else if (filter.tag == kAllTag)
             listed = true;
         else
-            listed = (d.actionTable[i][1] & filter.tag) != 0;
+            listed = (ActionField<"attack_type">(d.actionTable[i]) & filter.tag) != 0;
         if (listed) out.push_back({i, d.actionNames[i]});
     }
     if (sorted) SortEntries(out);
@@ -216,7 +224,9 @@ void ShowMagicInfo(const GameData& d, int a, Memo& infoMag) {
     infoMag.Clear();
     if (!ValidAction(a)) return;
     const auto& r = d.actionTable[a];
-    const std::uint8_t f = r[4], p1 = r[5], p2 = r[6], p3 = r[7];
+    // The formula byte whole, with its unavoidable bit, as the formula texts take it.
+    const std::uint8_t f = r[4];
+    const auto [p1, p2, p3] = Params(r);
     infoMag.AddLine("            +0 +1 +2 +3 +4 +5 +6 +7");
     infoMag.AddLine(RecordBytesLine("Data (hex):", "%.2x", r));
     infoMag.AddLine(RecordBytesLine("Data (dec):", "%d", r));
@@ -225,39 +235,42 @@ void ShowMagicInfo(const GameData& d, int a, Memo& infoMag) {
     infoMag.AddLine(Format("Name:          %s", {d.actionNames[a]}));
     infoMag.AddLine(Format("Index:         %d", {a}));
     infoMag.AddLine("");
-    infoMag.AddLine(Format("Attack Type:   %s", {AttackTypesText(r[1])}));
+    infoMag.AddLine(Format("Attack Type:   %s", {AttackTypesText(ActionField<"attack_type">(r))}));
     infoMag.AddLine(Format("Hit%%:          %s", {SpellHitText(f, p1, p2, p3)}));
     infoMag.AddLine(Format("Spell Power:   %s", {SpellParamValue(f, p2)}));
     infoMag.AddLine(Format("Spell Element: %s", {SpellElementsText(f, p1, p2, p3)}));
     infoMag.AddLine(Format("Status Effect: %s", {SpellStatusText(f, p1, p2, p3)}));
-    infoMag.AddLine(Format("Num of hits:   %d", {(r[2] & 0x0F) + 1}));
-    infoMag.AddLine(Format("MP cost:       %d", {r[3] & 0x7F}));
+    infoMag.AddLine(Format("Num of hits:   %d", {ActionField<"extra_hits">(r) + 1}));
+    infoMag.AddLine(Format("MP cost:       %d", {ActionField<"mp_cost">(r)}));
     infoMag.AddLine(Format("Dmg formula:  %3d ($%.2x)", {f, f}));
-    infoMag.AddLine(Format("Learnable:     %s", {YesNo(r[2] & 0x40)}));
-    infoMag.AddLine(Format("Reflectable:   %s", {YesNo(!(r[3] & 0x80))}));
-    infoMag.AddLine(Format("Unavoidable:   %s", {YesNo(r[4] & 0x80)}));
+    infoMag.AddLine(Format("Learnable:     %s", {YesNo(ActionField<"learnable">(r))}));
+    infoMag.AddLine(Format("Reflectable:   %s", {YesNo(!ActionField<"not_reflectable">(r))}));
+    infoMag.AddLine(Format("Unavoidable:   %s", {YesNo(ActionField<"unavoidable">(r))}));
 }
 
 PageView MagicView(const GameData& d, int a) {
     PageView v;
     if (!ValidAction(a)) return v;
     const auto& r = d.actionTable[a];
+    const auto [p1, p2, p3] = Params(r);
     ShowMagicInfo(d, a, v.memo);
-    v.Bits("gbMagicTarget", r[0]);
-    v.Bits("gbMagicAttackType", r[1]);
+    v.Bits("gbMagicTarget", ActionField<"targeting">(r));
+    v.Bits("gbMagicAttackType", ActionField<"attack_type">(r));
     v.Text("lMisc1", ByteValueText(r[2]));
     v.Text("lMisc2", ByteValueText(r[3]));
     v.Text("lMisc3", ByteValueText(r[4]));
-    v.Text("lLearnable", Format("Learnable:     %s", {YesNo(r[2] & 0x40)}));
-    v.Text("lNumHits", Format("Num of hits:   %d", {(r[2] & 0x0F) + 1}));
-    v.Text("lReflectable", Format("Reflectable:   %s", {YesNo(!(r[3] & 0x80))}));
-    v.Text("lMPCost", Format("MP Cost:       %d", {r[3] & 0x7F}));
-    v.Text("lUnavoidable", Format("Unavoidable:   %s", {YesNo(r[4] & 0x80)}));
+    v.Text("lLearnable", Format("Learnable:     %s", {YesNo(ActionField<"learnable">(r))}));
+    v.Text("lNumHits", Format("Num of hits:   %d", {ActionField<"extra_hits">(r) + 1}));
+    v.Text("lReflectable",
+           Format("Reflectable:   %s", {YesNo(!ActionField<"not_reflectable">(r))}));
+    v.Text("lMPCost", Format("MP Cost:       %d", {ActionField<"mp_cost">(r)}));
+    v.Text("lUnavoidable", Format("Unavoidable:   %s", {YesNo(ActionField<"unavoidable">(r))}));
+    // The formula byte whole, as in the memo.
     v.Text("lFormula", Format("Dmg formula:  %3d ($%.2x)", {r[4], r[4]}));
-    v.Text("lParamM1", ByteValueText(r[5]));
-    v.Text("lParamM2", ByteValueText(r[6]));
-    v.Text("lParamM3", ByteValueText(r[7]));
-    const auto info = MagicParamInfo(r[4], r[5], r[6], r[7]);
+    v.Text("lParamM1", ByteValueText(p1));
+    v.Text("lParamM2", ByteValueText(p2));
+    v.Text("lParamM3", ByteValueText(p3));
+    const auto info = MagicParamInfo(r[4], p1, p2, p3);
     v.Text("lParamM1Info", info[0]);
     v.Text("lParamM2Info", info[1]);
     v.Text("lParamM3Info", info[2]);

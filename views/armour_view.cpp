@@ -3,6 +3,7 @@
 #include "describe/equipment_text.h"
 #include "describe/vocabulary.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 
 namespace ts {
 namespace {
@@ -24,9 +25,10 @@ ListEntries FilterArmorEntries(const GameData& d, const ArmorFilter& filter, boo
     ListEntries out;
     for (int i = 0; i < kArmours; ++i) {
         const auto& r = d.armourTable[static_cast<std::size_t>(i)];
-        const bool listed = filter.byType ? (r[2] & 0x3F) == filter.typeTag
-                            : slot < 0    ? r[0] <= kAllSlotBytes
-                                          : r[0] == slot;
+        const auto slotByte = ArmourField<"slot">(r);
+        const bool listed = filter.byType ? ArmourField<"armour_type">(r) == filter.typeTag
+                            : slot < 0    ? slotByte <= kAllSlotBytes
+                                          : slotByte == slot;
         if (listed) out.push_back({i, d.itemNames[static_cast<std::size_t>(i + kFirstArmourItem)]});
     }
     if (sorted) SortEntries(out);
@@ -47,18 +49,18 @@ void ShowArmorInfo(const GameData& d, int i, Memo& infoA) {
     infoA.AddLine(Format("Name:        %s", {d.itemNames[n]}));
     infoA.AddLine(Format("Index:       %d (%.2x)", {item, item}));
     infoA.AddLine("");
-    infoA.AddLine(Format("Gear Slot:   %s", {ArmorSlotText(r[0])}));
-    infoA.AddLine(Format("Gear Type:   %s", {EquipTypeName(r[2] & 0x3F)}));
+    infoA.AddLine(Format("Gear Slot:   %s", {ArmorSlotText(ArmourField<"slot">(r))}));
+    infoA.AddLine(Format("Gear Type:   %s", {EquipTypeName(ArmourField<"armour_type">(r))}));
     infoA.AddLine(Format("Price:       %d / %d gil", {d.buyPrices[n], d.sellPrices[n]}));
-    infoA.AddLine(Format("Weight:      %3d ($%.2x)", {r[1], r[1]}));
-    infoA.AddLine(Format("P. Defense:  %3d ($%.2x)", {r[7], r[7]}));
-    infoA.AddLine(Format("P. Evade:    %3d ($%.2x)", {r[6], r[6]}));
-    infoA.AddLine(Format("M. Defense:  %3d ($%.2x)", {r[9], r[9]}));
-    infoA.AddLine(Format("M. Evade:    %3d ($%.2x)", {r[8], r[8]}));
-    infoA.AddLine(Format("Boost: %s", {BoostText(r[3])}));
-    infoA.AddLine(Format("Special:     %s", {ArmorSpecialText(r[5])}));
-    infoA.Append(ElementDefenseText(d, r[10]));
-    infoA.Append(StatusDefenseText(d, r[11]));
+    infoA.AddLine("Weight:      " + ByteValueText(ArmourField<"weight">(r)));
+    infoA.AddLine("P. Defense:  " + ByteValueText(ArmourField<"physical_defence">(r)));
+    infoA.AddLine("P. Evade:    " + ByteValueText(ArmourField<"physical_evade">(r)));
+    infoA.AddLine("M. Defense:  " + ByteValueText(ArmourField<"magic_defence">(r)));
+    infoA.AddLine("M. Evade:    " + ByteValueText(ArmourField<"magic_evade">(r)));
+    infoA.AddLine(Format("Boost: %s", {BoostText(ArmourField<"boost">(r))}));
+    infoA.AddLine(Format("Special:     %s", {ArmorSpecialText(ArmourField<"special">(r))}));
+    infoA.Append(ElementDefenseText(d, ArmourField<"elemental_defence">(r)));
+    infoA.Append(StatusDefenseText(d, ArmourField<"status_defence">(r)));
 }
 
 PageView ArmorPageView(const GameData& d, int i) {
@@ -66,22 +68,26 @@ PageView ArmorPageView(const GameData& d, int i) {
     if (i < 0 || i >= kArmours) return view;
     const auto& r = d.armourTable[static_cast<std::size_t>(i)];
     ShowArmorInfo(d, i, view.memo);
-    view.Bits("gbSlot", r[0]);
-    view.Bits("gbSpecialA", r[5]);
-    view.Text("lWeight", ByteValueText(r[1]));
+    const std::uint8_t description = ArmourField<"description">(r);
+    const std::uint8_t elements = ArmourField<"elemental_defence">(r);
+    const std::uint8_t status = ArmourField<"status_defence">(r);
+    view.Bits("gbSlot", ArmourField<"slot">(r));
+    view.Bits("gbSpecialA", ArmourField<"special">(r));
+    view.Text("lWeight", ByteValueText(ArmourField<"weight">(r)));
+    // The type byte whole: its two high bits are not part of the type.
     view.Text("lArmorType", ByteValueText(r[2]));
     view.Text("lArmorTypeInfo", EquipTypeName(r[2]));
-    view.Text("lDescr", ByteValueText(r[4]));
-    view.Text("lDescrInfo", PropertyText(d, r[4]));
-    ShowBoost(r[3], kArmorBoostBoxes, "eBoostA", view);
-    view.Text("lPEvade", ByteValueText(r[6]));
-    view.Text("lPDef", ByteValueText(r[7]));
-    view.Text("lMEvade", ByteValueText(r[8]));
-    view.Text("lMDef", ByteValueText(r[9]));
-    view.Text("lElemental", ByteValueText(r[10]));
-    view.Text("lElementalInfo", ElementDefenseNote(r[10]));
-    view.Text("lStatus", ByteValueText(r[11]));
-    view.Text("lStatusInfo", StatusDefenseNote(r[11]));
+    view.Text("lDescr", ByteValueText(description));
+    view.Text("lDescrInfo", PropertyText(d, description));
+    ShowBoost(ArmourField<"boost">(r), kArmorBoostBoxes, "eBoostA", view);
+    view.Text("lPEvade", ByteValueText(ArmourField<"physical_evade">(r)));
+    view.Text("lPDef", ByteValueText(ArmourField<"physical_defence">(r)));
+    view.Text("lMEvade", ByteValueText(ArmourField<"magic_evade">(r)));
+    view.Text("lMDef", ByteValueText(ArmourField<"magic_defence">(r)));
+    view.Text("lElemental", ByteValueText(elements));
+    view.Text("lElementalInfo", ElementDefenseNote(elements));
+    view.Text("lStatus", ByteValueText(status));
+    view.Text("lStatusInfo", StatusDefenseNote(status));
     return view;
 }
 

@@ -30,9 +30,23 @@ std::uint32_t U32At(Bank bank, std::int64_t offset) {
 
 } // namespace
 
-BackgroundSelection lbBackgroundClick(const GameData& d, int b, PictureBuffers& buffers) {
+PageView BackgroundPageReset(bool isGba) {
+    PageView v;
+    for (const char* name : kBackgroundBlockLabels) v.Text(name, "");
+    v.Visible("sbBackAnim", false);
+    v.Text("lBackNote", isGba ? "" : kBackgroundsGbaOnly);
+    v.Visible("lBackNote", !isGba);
+    return v;
+}
+
+BackgroundSelection lbBackgroundClick(const GameData& d, int b, PictureBuffers& buffers,
+                                      bool isGba) {
     BackgroundSelection out;
     if (!Listed(b)) return out;
+    if (!isGba) {
+        out.labels = BackgroundPageReset(false);
+        return out;
+    }
     const Bank bank = d.gbaBackgroundBank;
     const auto& offsets = d.gbaBackgroundOffsets[static_cast<std::size_t>(b)];
     const std::int64_t tiles = offsets[0], palette = offsets[1], map = offsets[2];
@@ -58,6 +72,7 @@ BackgroundSelection lbBackgroundClick(const GameData& d, int b, PictureBuffers& 
     l.Text("lBackMapNum", Format("#MapSize: %d", {std::int64_t{2} * U32At(bank, map + 4)}));
     l.Text("lBackMapExt", Format("ExtraBytes: %.8x", {U32At(bank, map + 8)}));
     l.Visible("sbBackAnim", b == kAnimatedBackground);
+    l.Visible("lBackNote", false);
     return out;
 }
 

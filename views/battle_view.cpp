@@ -10,6 +10,7 @@
 #include "describe/vocabulary.h"
 #include "gfx/png_io.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 #include "views/monster_view.h"
 #include "views/sprite_view.h"
 
@@ -79,16 +80,16 @@ std::array<bool, 8> FrontRowFlags(const GameData& d, int battle) {
 bool ShowBattleInfo(const GameData& d, int b, Memo& infoE) {
     if (b < 0 || b >= ShownBattleCount(d)) return false;
     const auto& r = d.battleTable[static_cast<std::size_t>(b)];
+    const auto bytes = RecordBytes(d, Kind::Battle, b, false);
     const auto front = FrontRowFlags(d, b);
-    auto byte = [&](int field) { return static_cast<std::uint8_t>(r[field]); };
     infoE.Clear();
     infoE.AddLine(Format("Battle:           %d (%.2x)", {b, b}));
     infoE.AddLine("");
-    infoE.AddLine(Format("Escape%%:        %s", {EscapeText(byte(1))}));
-    infoE.AddLine(Format("ABP gained:     %d", {r[2]}));
-    infoE.Append(MusicControlText(byte(3)));
-    infoE.Append(VisualControlText(byte(0)));
-    infoE.Append(BattleParametersText(byte(4)));
+    infoE.AddLine(Format("Escape%%:        %s", {EscapeText(BattleField<"escape">(bytes))}));
+    infoE.AddLine(Format("ABP gained:     %d", {BattleField<"abp">(bytes)}));
+    infoE.Append(MusicControlText(BattleField<"music_control">(bytes)));
+    infoE.Append(VisualControlText(BattleField<"visual_control">(bytes)));
+    infoE.Append(BattleParametersText(BattleField<"battle_flags">(bytes)));
     infoE.AddLine("");
     infoE.AddLine(" #  Name             X  Y Pal Vis Front");
     for (int k = 0; k < 8; ++k) {
@@ -175,7 +176,7 @@ Canvas ComposeBattlePicture(const GameData& d, int b, std::string_view dataDir,
 
 int BattleMusicNumber(const GameData& d, int b) {
     if (b < 0 || b >= ShownBattleCount(d)) return -1;
-    return (d.battleTable[static_cast<std::size_t>(b)][3] >> 3) & 7;
+    return (BattleField<"music_control">(RecordBytes(d, Kind::Battle, b, false)) >> 3) & 7;
 }
 
 std::string BattleMusicPath(std::string_view dataDir, int n) {

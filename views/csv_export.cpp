@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "describe/equipment_text.h"
-#include "model/records.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 
 namespace ts {
 namespace {
@@ -47,16 +47,17 @@ CsvExport WeaponCSV(const GameData& d, const ListEntries& lbWeapon) {
         "Name,Type,Atk,DF,Str,Agi,Sta,Mag,Hit,Crit,AtkType,Elem,ElemUp,Special,StrongVs",
         "GBA_Weapons", cap::weapons, lbWeapon, [&](const std::string& name, int i) {
             const auto& r = d.weaponTable[i];
-            const auto field = [&](std::string_view f) {
-                return FieldNumber(Kind::Weapon, false, f, r);
-            };
-            return Format("%s,%d,%d,%d,", {name, field("weapon_type"), field("attack_power"),
-                                           field("damage_formula")}) +
-                   BoostValues(r[3]) + "," + HitRateText(r[8], r[9]) + "," +
-                   CritRateText(r[8], r[9], r[10]) +
+            const std::uint8_t formula = WeaponField<"damage_formula">(r),
+                               p1 = WeaponField<"param_1">(r), p2 = WeaponField<"param_2">(r),
+                               p3 = WeaponField<"param_3">(r), boost = WeaponField<"boost">(r);
+            return Format("%s,%d,%d,%d,", {name, WeaponField<"weapon_type">(r),
+                                           WeaponField<"attack_power">(r), formula}) +
+                   BoostValues(boost) + "," + HitRateText(formula, p1) + "," +
+                   CritRateText(formula, p1, p2) +
                    Format(",%d,%d,%d,%d,%d",
-                          {r[1], ElementTypeValue(r[8], r[9], r[11]), BoostElementValue(r[3]), r[5],
-                           StrongVsValue(r[8], r[9], r[11])});
+                          {WeaponField<"attack_type">(r), ElementTypeValue(formula, p1, p3),
+                           BoostElementValue(boost), WeaponField<"special">(r),
+                           StrongVsValue(formula, p1, p3)});
         });
 }
 
@@ -65,8 +66,12 @@ CsvExport ArmorCSV(const GameData& d, const ListEntries& lbArmor) {
                     "GBA_Armors", cap::armours, lbArmor, [&](const std::string& name, int i) {
                         const auto& r = d.armourTable[i];
                         return Format("%s,%d,%d,%s,%d,%d,%d,%d,%d,%d",
-                                      {name, r[0], r[2] & 0x3F, BoostValues(r[3]), r[1], r[7], r[9],
-                                       r[6], r[8], r[5]});
+                                      {name, ArmourField<"slot">(r), ArmourField<"armour_type">(r),
+                                       BoostValues(ArmourField<"boost">(r)),
+                                       ArmourField<"weight">(r), ArmourField<"physical_defence">(r),
+                                       ArmourField<"magic_defence">(r),
+                                       ArmourField<"physical_evade">(r),
+                                       ArmourField<"magic_evade">(r), ArmourField<"special">(r)});
                     });
 }
 
@@ -74,16 +79,21 @@ CsvExport MonsterCSV(const GameData& d, const ListEntries& lbMob) {
     return FromList("Name,Level,HP,MP,Agi,Str,Mag,Mult,PDef,MDef,PEva,MEva,ElemDef,Kind,StatDef",
                     "GBA_Mobs", cap::monsters, lbMob, [&](const std::string& name, int i) {
                         const auto& r = d.monsterTable[i];
-                        const auto field = [&](std::string_view f) {
-                            return FieldNumber(Kind::Monster, false, f, r);
-                        };
+                        const auto elements = MonsterField<"absorb_elements">(r) +
+                                              256 * MonsterField<"immune_elements">(r) +
+                                              65536 * MonsterField<"weak_elements">(r);
+                        const auto status = MonsterField<"immune_status_1">(r) +
+                                            256 * MonsterField<"immune_status_2">(r) +
+                                            65536 * MonsterField<"immune_status_3">(r);
                         return Format("%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                                      {name, field("level"), field("hp"), field("mp"),
-                                       field("speed"), field("attack_power"), field("magic_power"),
-                                       field("attack_multiplier"), field("defence"),
-                                       field("magic_defence"), field("evade"), field("magic_evade"),
-                                       r[21] + 256 * r[17] + 65536 * r[23], r[24],
-                                       r[18] + 256 * r[19] + 65536 * r[20]});
+                                      {name, MonsterField<"level">(r), MonsterField<"hp">(r),
+                                       MonsterField<"mp">(r), MonsterField<"speed">(r),
+                                       MonsterField<"attack_power">(r),
+                                       MonsterField<"magic_power">(r),
+                                       MonsterField<"attack_multiplier">(r),
+                                       MonsterField<"defence">(r), MonsterField<"magic_defence">(r),
+                                       MonsterField<"evade">(r), MonsterField<"magic_evade">(r),
+                                       elements, MonsterField<"creature_type">(r), status});
                     });
 }
 
@@ -92,20 +102,24 @@ CsvExport ActionCSV(const GameData& d) {
                      [&](int i) {
                          const auto& r = d.actionTable[i];
                          return Format("%s,%d,%d,%d,%d,%d,%d,%d,%d,",
-                                       {CsvField(d.actionNames[i]), r[0], r[1], r[2] & 0x0F,
-                                        r[3] & 0x7F, r[4] & 0x7F, r[5], r[6], r[7]});
+                                       {CsvField(d.actionNames[i]), ActionField<"targeting">(r),
+                                        ActionField<"attack_type">(r), ActionField<"extra_hits">(r),
+                                        ActionField<"mp_cost">(r), ActionField<"damage_formula">(r),
+                                        ActionField<"param_1">(r), ActionField<"param_2">(r),
+                                        ActionField<"param_3">(r)});
                      });
 }
 
 CsvExport AbilityCSV(const GameData& d) {
-    return FromTable("Name,Str,Agi,Sta,Mag,Innate,Equip", "GBA_Abilities", cap::abilities,
-                     [&](int i) {
-                         const auto& s = d.abilityStatBonusTable[i];
-                         return Format("%s,%d,%d,%d,%d,%d,%d,",
-                                       {CsvField(d.abilityNames[i]), s[0], s[1], s[2], s[3],
-                                        d.abilityInnateTable[i],
-                                        static_cast<std::int32_t>(d.abilityEquipmentTable[i])});
-                     });
+    return FromTable(
+        "Name,Str,Agi,Sta,Mag,Innate,Equip", "GBA_Abilities", cap::abilities, [&](int i) {
+            const auto& s = d.abilityStatBonusTable[i];
+            return Format("%s,%d,%d,%d,%d,%d,%d,",
+                          {CsvField(d.abilityNames[i]), AbilityField<"strength_bonus">(s),
+                           AbilityField<"agility_bonus">(s), AbilityField<"stamina_bonus">(s),
+                           AbilityField<"magic_bonus">(s), d.abilityInnateTable[i],
+                           static_cast<std::int32_t>(d.abilityEquipmentTable[i])});
+        });
 }
 
 CsvExport JobCSV(const GameData& d) {
@@ -113,10 +127,15 @@ CsvExport JobCSV(const GameData& d) {
         "Name,Str,Agi,Sta,Mag,Innate,Equip,Cmd1,Cmd2,Cmd3,Cmd4", "GBA_Jobs", cap::jobs, [&](int i) {
             const auto& s = d.jobStatTable[i];
             const auto& c = d.jobCommandTable[i];
+            constexpr int kCommands = 10; // the command table's place in the job record
             return Format("%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                          {CsvField(d.jobNames[i]), s[0], s[1], s[2], s[3], d.jobInnateTable[i],
-                           static_cast<std::int32_t>(d.jobEquipmentTable[i]), c[0], c[1], c[2],
-                           c[3]});
+                          {CsvField(d.jobNames[i]), JobField<"strength_bonus">(s),
+                           JobField<"agility_bonus">(s), JobField<"stamina_bonus">(s),
+                           JobField<"magic_bonus">(s), d.jobInnateTable[i],
+                           static_cast<std::int32_t>(d.jobEquipmentTable[i]),
+                           JobField<"command_1">(c, kCommands), JobField<"command_2">(c, kCommands),
+                           JobField<"command_3">(c, kCommands),
+                           JobField<"command_4">(c, kCommands)});
         });
 }
 

@@ -6,6 +6,7 @@
 #include "describe/spell_effects.h"
 #include "describe/vocabulary.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 #include "views/weapon_view.h"
 
 namespace ts {
@@ -25,7 +26,7 @@ constexpr std::array<int, 8> kGbaOrder = {4, 5, 6, 7, 0, 1, 3, 2};
 constexpr int kItemCount = 36;
 constexpr int kFirstItemName = 224; // items follow weapons and armour in the item names
 
-// Restriction bits of byte +2: a set bit forbids the use.
+// Restriction bits of use_flags: a set bit forbids the use.
 constexpr int kNoMix = 0x02, kNoDrink = 0x10, kNoBattle = 0x20, kNoThrow = 0x40;
 
 bool ValidItem(int i) {
@@ -55,7 +56,7 @@ const ItemFilter* FindItemFilter(std::string_view button) {
 ListEntries ItemListEntries(const GameData& d, const ItemFilter& filter, bool sorted) {
     ListEntries out;
     for (int i = 0; i < kItemCount; ++i)
-        if ((d.consumableItemTable[i][2] & filter.tag) == 0)
+        if ((ItemField<"use_flags">(d.consumableItemTable[i]) & filter.tag) == 0)
             out.push_back({i, d.itemNames[i + kFirstItemName]});
     if (sorted) SortEntries(out);
     return out;
@@ -66,6 +67,7 @@ void ShowItemInfo(const GameData& d, int i, Memo& infoI) {
     if (!ValidItem(i)) return;
     const auto& r = d.consumableItemTable[i];
     const int n = i + kFirstItemName;
+    const std::uint8_t restrictions = ItemField<"use_flags">(r);
     infoI.AddLine(RecordBytesLine("Data (hex):", "%.2x", r));
     infoI.AddLine(RecordBytesLine("Data (dec):", "%d", r));
     infoI.AddLine(RecordBytesLine("Data (GBA):", "%.2x", r, kGbaOrder));
@@ -74,35 +76,37 @@ void ShowItemInfo(const GameData& d, int i, Memo& infoI) {
     infoI.AddLine(Format("Index:          %d (%.2x)", {n, n}));
     infoI.AddLine("");
     infoI.AddLine(Format("Price:          %d / %d gil", {d.buyPrices[n], d.sellPrices[n]}));
-    infoI.AddLine(Format("Use with Mix:   %s", {Allowed(r[2], kNoMix)}));
-    infoI.AddLine(Format("Use with Drink: %s", {Allowed(r[2], kNoDrink)}));
-    infoI.AddLine(Format("Use in Battle:  %s", {Allowed(r[2], kNoBattle)}));
-    infoI.AddLine(Format("Use with Throw: %s", {Allowed(r[2], kNoThrow)}));
+    infoI.AddLine(Format("Use with Mix:   %s", {Allowed(restrictions, kNoMix)}));
+    infoI.AddLine(Format("Use with Drink: %s", {Allowed(restrictions, kNoDrink)}));
+    infoI.AddLine(Format("Use in Battle:  %s", {Allowed(restrictions, kNoBattle)}));
+    infoI.AddLine(Format("Use with Throw: %s", {Allowed(restrictions, kNoThrow)}));
     infoI.AddLine("");
-    infoI.AddLine(Format("Descrtiption:   %s", {Description(d, r[3])}));
+    infoI.AddLine(Format("Descrtiption:   %s", {Description(d, ItemField<"description">(r))}));
 }
 
 PageView ItemView(const GameData& d, int i) {
     PageView v;
     if (!ValidItem(i)) return v;
     const auto& r = d.consumableItemTable[i];
-    const std::uint8_t formula = r[4] & 0x7F;
+    const std::uint8_t formula = ItemField<"effect_formula">(r), p1 = ItemField<"param_1">(r),
+                       p2 = ItemField<"param_2">(r), p3 = ItemField<"param_3">(r);
+    const std::uint8_t description = ItemField<"description">(r);
     ShowItemInfo(d, i, v.memo);
-    v.Bits("gbItemTarget", r[0]);
-    v.Bits("gbItemAttackType", r[1]);
-    v.Bits("gbItemSpecial", r[2]);
-    const auto labels = EffectParamLabels(formula, r[5], r[6], r[7]);
+    v.Bits("gbItemTarget", ItemField<"targeting">(r));
+    v.Bits("gbItemAttackType", ItemField<"attack_type">(r));
+    v.Bits("gbItemSpecial", ItemField<"use_flags">(r));
+    const auto labels = EffectParamLabels(formula, p1, p2, p3);
     v.Text("lParamIDFInfo", labels[0]);
     v.Text("lParamI1Info", labels[1]);
     v.Text("lParamI2Info", labels[2]);
     v.Text("lParamI3Info", labels[3]);
     v.Text("lDFI", ByteValueText(formula));
-    v.Text("lParamI1", ByteValueText(r[5]));
-    v.Text("lParamI2", ByteValueText(r[6]));
-    v.Text("lParamI3", ByteValueText(r[7]));
-    v.Text("lPropertyI", ByteValueText(r[3]));
-    v.Text("lPropertyIInfo", Description(d, r[3]));
-    v.Checked("cbCantAvoid", r[4] >= 0x80);
+    v.Text("lParamI1", ByteValueText(p1));
+    v.Text("lParamI2", ByteValueText(p2));
+    v.Text("lParamI3", ByteValueText(p3));
+    v.Text("lPropertyI", ByteValueText(description));
+    v.Text("lPropertyIInfo", Description(d, description));
+    v.Checked("cbCantAvoid", ItemField<"unavoidable">(r) != 0);
     return v;
 }
 

@@ -6,6 +6,7 @@
 #include "describe/vocabulary.h"
 #include "describe/wrap_text.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 #include "views/weapon_view.h"
 
 namespace ts {
@@ -14,8 +15,20 @@ namespace {
 constexpr int kLearnable = 7; // entries 0-6; entry 7 holds the ABP total
 constexpr int kWrapWidth = 50;
 constexpr int kWrapIndent = 13;
+constexpr int kCommandsAt = 10; // the command table's place in the job record
 
 constexpr std::array<std::string_view, 4> kStatEdits = {"eJobStr", "eJobAgi", "eJobSta", "eJobMag"};
+
+std::array<std::int64_t, 4> StatBonuses(std::span<const std::uint8_t> stats) {
+    return {JobField<"strength_bonus">(stats), JobField<"agility_bonus">(stats),
+            JobField<"stamina_bonus">(stats), JobField<"magic_bonus">(stats)};
+}
+
+std::array<std::int64_t, 4> Commands(std::span<const std::uint8_t> commands) {
+    return {
+        JobField<"command_1">(commands, kCommandsAt), JobField<"command_2">(commands, kCommandsAt),
+        JobField<"command_3">(commands, kCommandsAt), JobField<"command_4">(commands, kCommandsAt)};
+}
 
 bool ValidJob(int j) {
     return j >= 0 && j < cap::jobs;
@@ -40,9 +53,9 @@ std::string AbilityNameOf(const GameData& d, int ability) {
 void ShowJobInfo(const GameData& d, int j, Memo& infoJ) {
     infoJ.Clear();
     if (!ValidJob(j)) return;
-    const auto& stats = d.jobStatTable[j];
+    const auto stats = StatBonuses(d.jobStatTable[j]);
     const auto& abilities = d.jobAbilityLists[j];
-    const auto& commands = d.jobCommandTable[j];
+    const auto commands = Commands(d.jobCommandTable[j]);
     const std::uint32_t equipment = d.jobEquipmentTable[j];
 
     infoJ.AddLine(Format("Name:        %s", {d.jobNames[j]}));
@@ -77,16 +90,18 @@ CheckListPageView JobView(const GameData& d, int j) {
     ShowJobInfo(d, j, v.page.memo);
     v.lists.push_back({"clbInnateJ", InnateTicks(d.jobInnateTable[j])});
     v.lists.push_back({"clbEquipmentJ", EquipmentTicks(d.jobEquipmentTable[j])});
+    const auto stats = StatBonuses(d.jobStatTable[j]);
     for (std::size_t s = 0; s < kStatEdits.size(); ++s)
-        v.page.Text(kStatEdits[s], ByteValueText(d.jobStatTable[j][s]));
+        v.page.Text(kStatEdits[s], ByteValueText(stats[s]));
     for (int n = 0; n < kLearnable; ++n) {
         const auto& entry = d.jobAbilityLists[j][n];
         v.page.Text(Numbered(n + 1, "lJobAb"), AbilityNameOf(d, entry.ability));
         // 16-bit: the hexadecimal part grows past two digits.
         v.page.Text(Numbered(n + 1, "eJobAb"), Format("%3d ($%.2x)", {entry.abp, entry.abp}));
     }
+    const auto commands = Commands(d.jobCommandTable[j]);
     for (int c = 0; c < 4; ++c) {
-        const std::uint8_t command = d.jobCommandTable[j][c];
+        const std::uint8_t command = commands[c];
         v.page.Text(Numbered(c + 1, "lJobCmd"), AbilityNameOf(d, command));
         v.page.Text(Numbered(c + 1, "eJobCmd"), ByteValueText(command));
     }

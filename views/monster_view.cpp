@@ -5,8 +5,8 @@
 
 #include "describe/vocabulary.h"
 #include "describe/wrap_text.h"
-#include "model/records.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 
 namespace ts {
 
@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kDumpIndent = 12;
 constexpr int kImmuneIndent = 18;
+
+// Places of the special attack and control tables in the monster record.
+constexpr int kSpecialAt = 32;
+constexpr int kControlAt = 35;
 
 bool ValidMonster(int m) {
     return m >= 0 && m < cap::monsters;
@@ -36,12 +40,22 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
     infoM.Clear();
     if (!ValidMonster(m)) return;
     const auto& r = d.monsterTable[At(m)];
-    const auto field = [&](std::string_view f) { return FieldNumber(Kind::Monster, false, f, r); };
     const auto& mob = d.monsterList[At(m)];
-    const auto& special = d.monsterSpecialTable[At(m)];
+    const auto& specialAttack = d.monsterSpecialTable[At(m)];
     const auto& control = d.monsterControlTable[At(m)];
     const auto& items = d.monsterItemTable[At(m)];
     const auto action = [&](int a) { return TableEntry(d.actionNames, a); };
+    const auto level = MonsterField<"level">(r), magic = MonsterField<"magic_power">(r);
+    const auto special = MonsterField<"special_attack">(specialAttack, kSpecialAt);
+    const auto effects = MonsterField<"special_attack_effects">(specialAttack, kSpecialAt);
+    const std::array<std::int64_t, 4> controls = {MonsterField<"control_1">(control, kControlAt),
+                                                  MonsterField<"control_2">(control, kControlAt),
+                                                  MonsterField<"control_3">(control, kControlAt),
+                                                  MonsterField<"control_4">(control, kControlAt)};
+    // The GBA loader does not read the control table; what it holds is not this image's.
+    const auto controlAction = [&](int k) {
+        return options.isGba ? std::string() : action(controls[static_cast<std::size_t>(k)]);
+    };
     const auto item = [&](int i) { return TableEntry(d.itemNames, i); };
     const int release = d.monsterReleaseTable[At(m)];
     enum { stealRare, stealCommon, dropRare, dropCommon };
@@ -55,22 +69,24 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
         Format("Name:    %s (%d)", {mob.name, mob.nameTextId}),
         Format("Index:   %d (%.2x)", {mob.id, mob.id}),
         "",
-        Format("Level:   %d", {field("level")}),
-        "Type:    " + CreatureTypesText(r[24]),
-        Format("Speed:   %d", {r[0]}),
+        Format("Level:   %d", {level}),
+        "Type:    " + CreatureTypesText(MonsterField<"creature_type">(r)),
+        Format("Speed:   %d", {MonsterField<"speed">(r)}),
         Format("%19s %7s", {"Physical", "Magical"}),
-        Format("Power:      %5d %6d", {r[1], r[5]}),
-        Format("Multiplier: %5d %6d", {r[2], r[5] * r[31] / 256 + 4}),
-        Format("Defence:    %5d %6d", {r[4], r[6]}),
-        Format("Evade %%:    %5d %6d", {r[3], r[7]}),
-        Format("HP/MP:      %5d %6d", {field("hp"), field("mp")}),
-        Format("Exp/Gil:    %5d %6d", {field("exp"), field("gil")}),
-        "NoMiss:  " + AttackTypesText(r[22]),
+        Format("Power:      %5d %6d", {MonsterField<"attack_power">(r), magic}),
+        Format("Multiplier: %5d %6d",
+               {MonsterField<"attack_multiplier">(r), magic * level / 256 + 4}),
+        Format("Defence:    %5d %6d",
+               {MonsterField<"defence">(r), MonsterField<"magic_defence">(r)}),
+        Format("Evade %%:    %5d %6d", {MonsterField<"evade">(r), MonsterField<"magic_evade">(r)}),
+        Format("HP/MP:      %5d %6d", {MonsterField<"hp">(r), MonsterField<"mp">(r)}),
+        Format("Exp/Gil:    %5d %6d", {MonsterField<"exp">(r), MonsterField<"gil">(r)}),
+        "NoMiss:  " + AttackTypesText(MonsterField<"no_miss_attack_types">(r)),
         Format("Special: %s> %s",
-               {TableEntry(d.specialAttackNames, special[1]), AttackEffectsText(special[0])}),
+               {TableEntry(d.specialAttackNames, special), AttackEffectsText(effects)}),
         Format("Release: (%.2x) %s", {release, action(release)}),
-        Format("Manip.:  %-15s %-15s", {action(control[0]), action(control[2])}),
-        Format("         %-15s %-15s", {action(control[1]), action(control[3])}),
+        Format("Manip.:  %-15s %-15s", {controlAction(0), controlAction(2)}),
+        Format("         %-15s %-15s", {controlAction(1), controlAction(3)}),
         "",
         Format(
             "Drop (common/rare): (%.2x)%s / (%.2x)%s",
@@ -80,17 +96,21 @@ void ShowMonsterInfo(const GameData& d, int m, const MonsterInfoOptions& options
                 item(items[stealRare])}),
         "",
         "Elemental Def: ",
-        "        Absorb - " + ElementsText(r[21]),
-        "        Immune - " + ElementsText(r[17]),
-        "        Weak   - " + ElementsText(r[23]),
+        "        Absorb - " + ElementsText(MonsterField<"absorb_elements">(r)),
+        "        Immune - " + ElementsText(MonsterField<"immune_elements">(r)),
+        "        Weak   - " + ElementsText(MonsterField<"weak_elements">(r)),
         "Status Def: ",
-        "        Start   - " + StatusText1(r[26], true) + StatusText2(r[27]) + StatusText3(r[28]) +
-            StatusText4(r[29]),
+        "        Start   - " + StatusText1(MonsterField<"start_status_1">(r), true) +
+            StatusText2(MonsterField<"start_status_2">(r)) +
+            StatusText3(MonsterField<"start_status_3">(r)) +
+            StatusText4(MonsterField<"start_status_4">(r)),
     });
-    infoM.Append(WrapText("        Immune  - " + StatusText1(r[18], false) + StatusText2(r[19]) +
-                              StatusText3(r[20]),
+    infoM.Append(WrapText("        Immune  - " +
+                              StatusText1(MonsterField<"immune_status_1">(r), false) +
+                              StatusText2(MonsterField<"immune_status_2">(r)) +
+                              StatusText3(MonsterField<"immune_status_3">(r)),
                           options.width, kImmuneIndent));
-    infoM.AddLine("        Special - " + CommandFlagsText(r[25]));
+    infoM.AddLine("        Special - " + CommandFlagsText(MonsterField<"special_defence">(r)));
 }
 
 std::string MonsterPicturePath(std::string_view dataDir, int pictureNumber) {

@@ -14,9 +14,10 @@
 namespace ts {
 
 struct MonsterInfoOptions {
-    bool hex = false; // bShowHexInfo down
-    bool dec = false; // bShowDecInfo down
-    int width = 80;   // MobInfoWidth
+    bool hex = false;   // bShowHexInfo down
+    bool dec = false;   // bShowDecInfo down
+    int width = 80;     // MobInfoWidth
+    bool isGba = false; // a GBA image has no control table: the Manip lines name no actions
 };
 
 // "Data (hex):" or "Data (dec):" and the 32 record bytes, unwrapped.

@@ -2,11 +2,12 @@
 
 #include "describe/equipment_text.h"
 #include "rom/format.h"
+#include "views/field_values.h"
 
 namespace ts {
 namespace {
 
-constexpr int kCannotUse = 0x78; // byte +6: not usable as an item
+constexpr int kCannotUse = 0x78; // item_casts: not usable as an item
 
 // The GBA game's order of the weapon bytes.
 constexpr std::array<int, 12> kGbaOrder = {8, 9, 10, 11, 0, 1, 4, 2, 3, 5, 6, 7};
@@ -95,13 +96,13 @@ ListEntries FilterWeaponEntries(const GameData& d, WeaponFilter filter, bool sor
         case WeaponFilter::All:
             break;
         case WeaponFilter::Type:
-            listed = (r[2] & 0x3F) == filter.typeCode;
+            listed = WeaponField<"weapon_type">(r) == filter.typeCode;
             break;
         case WeaponFilter::Item:
-            listed = (r[6] & 0x7F) != kCannotUse;
+            listed = WeaponField<"item_casts">(r) != kCannotUse;
             break;
         case WeaponFilter::Throw:
-            listed = (r[2] & 0x40) == 0;
+            listed = WeaponField<"cannot_throw">(r) == 0;
             break;
         }
         if (listed) out.push_back({i, d.itemNames[static_cast<std::size_t>(i)]});
@@ -133,6 +134,8 @@ void ShowWeaponInfo(const GameData& d, int i, Memo& info) {
     if (i < 0 || i >= 128) return;
     const auto n = static_cast<std::size_t>(i);
     const auto& r = d.weaponTable[n];
+    const std::uint8_t formula = WeaponField<"damage_formula">(r), p1 = WeaponField<"param_1">(r),
+                       p2 = WeaponField<"param_2">(r), p3 = WeaponField<"param_3">(r);
     info.AddLine(RecordBytesLine("Data (hex):", "%.2x", r));
     info.AddLine(RecordBytesLine("Data (dec):", "%d", r));
     info.AddLine(RecordBytesLine("Data (GBA):", "%.2x", r, kGbaOrder));
@@ -140,18 +143,18 @@ void ShowWeaponInfo(const GameData& d, int i, Memo& info) {
     info.AddLine(Format("Name:         %s", {d.itemNames[n]}));
     info.AddLine(Format("Index:        %d (%.2x)", {i, i}));
     info.AddLine("");
-    info.AddLine(Format("Weapon Type:  %s", {EquipTypeName(r[2] & 0x3F)}));
+    info.AddLine(Format("Weapon Type:  %s", {EquipTypeName(WeaponField<"weapon_type">(r))}));
     info.AddLine(Format("Price:        %d / %d gil", {d.buyPrices[n], d.sellPrices[n]}));
-    info.AddLine(Format("Attack Type:  %s", {AttackTypesText(r[1])}));
-    info.AddLine(Format("Attack Power: %d", {r[7]}));
-    info.AddLine(Format("Hit rate:     %s%%", {HitRateText(r[8], r[9])}));
-    info.AddLine(Format("Crit rate:    %s%%", {CritRateText(r[8], r[9], r[10])}));
-    info.AddLine("Back Row dmg: " + BackRowText(r[8]));
-    info.AddLine(Format("Strong Vs:    %s", {StrongVsText(r[8], r[9], r[11])}));
-    info.AddLine(Format("Element Type: %s", {ElementTypeText(r[8], r[9], r[11])}));
-    info.AddLine(Format("Action (FX):  %s", {ActionFXText(r[8], r[10], r[11])}));
-    info.AddLine(Format("Damage Formula: %3d ($%.2x)", {r[8], r[8]}));
-    info.AddLine(Format("Boost: %s", {BoostText(r[3])}));
+    info.AddLine(Format("Attack Type:  %s", {AttackTypesText(WeaponField<"attack_type">(r))}));
+    info.AddLine(Format("Attack Power: %d", {WeaponField<"attack_power">(r)}));
+    info.AddLine(Format("Hit rate:     %s%%", {HitRateText(formula, p1)}));
+    info.AddLine(Format("Crit rate:    %s%%", {CritRateText(formula, p1, p2)}));
+    info.AddLine("Back Row dmg: " + BackRowText(formula));
+    info.AddLine(Format("Strong Vs:    %s", {StrongVsText(formula, p1, p3)}));
+    info.AddLine(Format("Element Type: %s", {ElementTypeText(formula, p1, p3)}));
+    info.AddLine(Format("Action (FX):  %s", {ActionFXText(formula, p2, p3)}));
+    info.AddLine(Format("Damage Formula: %3d ($%.2x)", {formula, formula}));
+    info.AddLine(Format("Boost: %s", {BoostText(WeaponField<"boost">(r))}));
     info.Append(WeaponSpecialText(r[2], r[4], r[5]));
     info.Append(UsedAsItemText(d, r[6]));
 }
@@ -191,27 +194,29 @@ PageView WeaponPageView(const GameData& d, int i) {
     PageView view;
     if (i < 0 || i >= 128) return view;
     const auto& r = d.weaponTable[static_cast<std::size_t>(i)];
+    const std::uint8_t formula = WeaponField<"damage_formula">(r), p1 = WeaponField<"param_1">(r),
+                       p2 = WeaponField<"param_2">(r), p3 = WeaponField<"param_3">(r);
     ShowWeaponInfo(d, i, view.memo);
-    view.Bits("gbTarget", r[0]);
-    view.Bits("gbAttackType", r[1]);
-    view.Bits("gbSpecial", r[5]);
+    view.Bits("gbTarget", WeaponField<"targeting">(r));
+    view.Bits("gbAttackType", WeaponField<"attack_type">(r));
+    view.Bits("gbSpecial", WeaponField<"special">(r));
     view.Text("lWeaponType", ByteValueText(r[2]));
-    view.Text("lWeaponTypeThrow", "Throw - " + YesNo((r[2] & 0x40) == 0));
-    view.Text("lWeaponTypeInfo", EquipTypeName(r[2] & 0x3F));
-    ShowBoost(r[3], kWeaponBoostBoxes, "eBoost", view);
+    view.Text("lWeaponTypeThrow", "Throw - " + YesNo(WeaponField<"cannot_throw">(r) == 0));
+    view.Text("lWeaponTypeInfo", EquipTypeName(WeaponField<"weapon_type">(r)));
+    ShowBoost(WeaponField<"boost">(r), kWeaponBoostBoxes, "eBoost", view);
     view.Text("lProperty", ByteValueText(r[4]));
-    view.Text("lDblGripOnly", "Two-Handed Only - " + YesNo((r[4] & 0x80) != 0));
-    view.Text("lDblGripOK", "Two-Handed - " + YesNo((r[4] & 0x40) != 0));
-    view.Text("lPropertyInfo", PropertyText(d, r[4] & 0x3F));
+    view.Text("lDblGripOnly", "Two-Handed Only - " + YesNo(WeaponField<"two_handed_only">(r) != 0));
+    view.Text("lDblGripOK", "Two-Handed - " + YesNo(WeaponField<"two_handed">(r) != 0));
+    view.Text("lPropertyInfo", PropertyText(d, WeaponField<"property">(r)));
     view.Text("lAsItem", ByteValueText(r[6]));
-    view.Text("lBreakOnUse", "Break on use - " + YesNo((r[6] & 0x80) != 0));
-    view.Text("lItemCasts", TableEntry(d.actionNames, r[6] & 0x7F));
-    view.Text("lAttack", ByteValueText(r[7]));
-    view.Text("lDF", ByteValueText(r[8]));
-    view.Text("lParam1", ByteValueText(r[9]));
-    view.Text("lParam2", ByteValueText(r[10]));
-    view.Text("lParam3", ByteValueText(r[11]));
-    const auto info = FormulaParamInfo(r[8], r[9], r[10], r[11]);
+    view.Text("lBreakOnUse", "Break on use - " + YesNo(WeaponField<"break_on_use">(r) != 0));
+    view.Text("lItemCasts", TableEntry(d.actionNames, WeaponField<"item_casts">(r)));
+    view.Text("lAttack", ByteValueText(WeaponField<"attack_power">(r)));
+    view.Text("lDF", ByteValueText(formula));
+    view.Text("lParam1", ByteValueText(p1));
+    view.Text("lParam2", ByteValueText(p2));
+    view.Text("lParam3", ByteValueText(p3));
+    const auto info = FormulaParamInfo(formula, p1, p2, p3);
     view.Text("lParam1Info", info[0]);
     view.Text("lParam2Info", info[1]);
     view.Text("lParam3Info", info[2]);

@@ -7,6 +7,7 @@
 #include "gfx/png_io.h"
 #include "rom/format.h"
 #include "rom/loaders.h"
+#include "views/field_values.h"
 
 namespace ts {
 namespace {
@@ -41,13 +42,18 @@ std::string WorldPicturePath(std::string_view dataDir, int world) {
     return path + Format("Quorandel World%d.png", {world + 1});
 }
 
+std::string MissingWorldPictureNote(std::string_view dataDir, int world) {
+    return Format("World map picture missing: put Quorandel World%d.png in the data folder %s",
+                  {world + 1, dataDir.empty() ? std::string(".") : std::string(dataDir)});
+}
+
 WorldMapImage UpdateMapImage(std::string_view dataDir, int world, bool grid) {
     WorldMapImage out{Canvas(kMapSide, kMapSide, kWhite), {}};
     const std::string path = WorldPicturePath(dataDir, world);
     if (const auto picture = ReadPng(path))
         BlendPicture(out.picture, Scaled(*picture, kMapSide), 0, 0);
     else
-        out.note = NotFoundMessage(path);
+        out.note = MissingWorldPictureNote(dataDir, world);
     if (grid) {
         for (int i = 1; i < kMapAreas; ++i) {
             const int at = i * kMapSide / kMapAreas;
@@ -91,10 +97,13 @@ TreasureView TreasureChange(const GameData& d, int p) {
     m.AddLine(Format("            (%.2x, %.2x)", {x, y}));
     m.AddLine("");
     m.AddLine(Format("Contain:    %s", {TreasureText(d, type, value)}));
-    const int kind = type >> 5;
+    // The type byte's place in the treasure record.
+    constexpr int kTypeAt = 4;
+    const std::uint8_t typeByte[] = {static_cast<std::uint8_t>(type)};
+    const auto kind = TreasureField<"contents">(typeByte, kTypeAt);
     v.boxEnabled = kind == 5 || kind == 7;
     if (!v.boxEnabled) return v;
-    const int box = type & 0x1F;
+    const int box = static_cast<int>(TreasureField<"type_parameter">(typeByte, kTypeAt));
     m.AddLine(Format("Battle ID:  %d (%.2x)", {box, box}));
     v.box.emplace(); // a box outside the table: buttons without caption or battle
     if (box < cap::monsterInABox)

@@ -24,9 +24,14 @@ inline constexpr int kZones = 4;
 std::string WorldPicturePath(std::string_view dataDir, int world);
 
 struct WorldMapImage {
-    Canvas picture;   // kMapSide x kMapSide
-    std::string note; // "<path> not found" when the picture could not be read, else empty
+    Canvas picture; // kMapSide x kMapSide
+    // When the picture could not be read: which file is missing and the folder it is looked for
+    // in, in plain words; else empty.
+    std::string note;
 };
+
+// "World map picture missing: put Quorandel World<world + 1>.png in the data folder <dataDir>"
+std::string MissingWorldPictureNote(std::string_view dataDir, int world);
 
 // UpdateMapImage: the world's picture scaled into the square on white, with the 8 x 8 grid of
 // black lines when asked. A picture that cannot be read leaves the square white.

@@ -20,10 +20,11 @@ AbilityPage::AbilityPage(AppContext& context, QWidget* parent)
     LayOutBrowsePage(this, list_, info_, BuildAdvanced());
     connect(list_, &FilterList::rebuildRequested, this, &AbilityPage::FilterAbilityClick);
     connect(list_, &FilterList::recordChosen, this, &AbilityPage::lbAbilityClick);
+    context.events.OnImageLoaded(this, "Ability", [this] { FilterAbilityClick(); });
 }
 
 QWidget* AbilityPage::BuildAdvanced() {
-    auto* panel = MakeAdvancedPanel(this);
+    auto* panel = MakeAdvancedPanel(this, context_);
     auto* column = new QVBoxLayout(panel);
     column->addWidget(new QLabel("Innates:", panel));
     column->addWidget(MakeCheckListBox("clbInnate", InnateListItems(), 1, panel));

@@ -76,10 +76,11 @@ ActionPage::ActionPage(AppContext& context, QWidget* parent)
     connect(list_, &FilterList::rebuildRequested, this,
             [this] { FilterMagicClick(list_->DownFilter()); });
     connect(list_, &FilterList::recordChosen, this, &ActionPage::lbMagicClick);
+    context.events.OnImageLoaded(this, "Actions", [this] { FilterMagicClick(AllButton()); });
 }
 
 QWidget* ActionPage::BuildAdvanced() {
-    auto* panel = MakeAdvancedPanel(this);
+    auto* panel = MakeAdvancedPanel(this, context_);
     auto* column = new QVBoxLayout(panel);
     auto* grid = new QGridLayout;
     AddValueRow(grid, "Byte +2:", {"lMisc1"});

@@ -55,10 +55,12 @@ ArmourPage::ArmourPage(AppContext& context, QWidget* parent)
     connect(list_, &FilterList::rebuildRequested, this, [this] { FilterArmorClick(this); });
     connect(list_, &FilterList::recordChosen, this, &ArmourPage::lbArmorClick);
     LayOutBrowsePage(this, list_, info_, BuildAdvanced());
+    FollowAdvancedClicks(list_->AdvancedButton(), context);
+    context.events.OnImageLoaded(this, "Armors", [this] { FilterArmorClick(nullptr); });
 }
 
 QWidget* ArmourPage::BuildAdvanced() {
-    auto* panel = MakeAdvancedPanel(this);
+    auto* panel = MakeAdvancedPanel(this, context_);
     auto* column = new QVBoxLayout(panel);
     auto* grid = new QGridLayout;
     AddValueRow(grid, "Weight:", {"lWeight"});

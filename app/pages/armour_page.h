@@ -23,6 +23,9 @@ class ArmourPage : public QWidget, public ListRecordPage {
     void MenuArmorTypeClick(QAction* item);
     void lbArmorClick(int index);
 
+    // The list as it stands, for the export.
+    const ListProvider& List() const { return *list_; }
+
   protected:
     FilterList* RecordList() const override { return list_; }
 

@@ -15,10 +15,6 @@ namespace ts::app {
 
 namespace {
 
-constexpr const char* kBlockLabels[] = {"lBackTileOff", "lBackTileNum", "lBackCompress",
-                                        "lBackPalOff",  "lBackPalNum",  "lBackMapOff",
-                                        "lBackMapNum",  "lBackMapExt"};
-
 QScrollBar* MakeBar(const QString& objectName, const QString& hint, QWidget* parent) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(objectName);
@@ -58,9 +54,12 @@ BackgroundPage::BackgroundPage(AppContext& context, QWidget* parent)
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(picture_, 0, 0, Qt::AlignCenter);
 
+    auto* note = new QLabel(this);
+    note->setObjectName("lBackNote");
+    note->hide();
     auto* labels = new QGridLayout;
     int at = 0;
-    for (const char* name : kBlockLabels) {
+    for (const char* name : kBackgroundBlockLabels) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
         labels->addWidget(label, at / 3, at % 3);
@@ -74,6 +73,7 @@ BackgroundPage::BackgroundPage(AppContext& context, QWidget* parent)
     auto* column = new QVBoxLayout;
     column->addWidget(frame);
     column->addLayout(bars);
+    column->addWidget(note);
     column->addLayout(labels);
     column->addStretch(1);
     list_->setFixedWidth(110);
@@ -87,15 +87,20 @@ BackgroundPage::BackgroundPage(AppContext& context, QWidget* parent)
     connect(list_, &FilterList::recordChosen, this, &BackgroundPage::lbBackgroundClick);
     connect(zoom_, &QScrollBar::valueChanged, this, [this] { sbBackZoomChange(); });
     connect(slide_, &QScrollBar::valueChanged, this, [this] { sbBackAnimChange(); });
+    context.events.OnImageLoaded(this, "Backgrounds", [this] { FillBackgroundList(); });
 }
 
 void BackgroundPage::FillBackgroundList() {
     list_->SetEntries(BackgroundEntries());
+    // Nothing is chosen in the new list: the empty frame, and on an SNES image the note.
+    ApplyPageView(this, BackgroundPageReset(context_.isGBA));
+    picture_->SetCanvas(InitialBackgroundPicture(ButtonFace(this)), true);
 }
 
 void BackgroundPage::lbBackgroundClick(int background) {
     if (!context_.romLoaded) return;
-    const auto chosen = ts::lbBackgroundClick(context_.data, background, context_.pictures);
+    const auto chosen =
+        ts::lbBackgroundClick(context_.data, background, context_.pictures, context_.isGBA);
     for (const auto& m : chosen.messages)
         if (context_.message) context_.message(QString::fromStdString(m));
     ApplyPageView(this, chosen.labels);
@@ -114,7 +119,7 @@ void BackgroundPage::sbBackAnimChange() {
 void BackgroundPage::Repaint() {
     // The map words come from the background selected in the list at this moment.
     const int selected = list_->SelectedIndex();
-    if (!context_.romLoaded || selected < 0) return;
+    if (!context_.romLoaded || !context_.isGBA || selected < 0) return;
     if (const auto canvas = PaintBackground(context_.data, selected, zoom_->value(),
                                             slide_->value(), context_.pictures))
         picture_->SetCanvas(*canvas, true);

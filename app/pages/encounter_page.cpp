@@ -62,6 +62,10 @@ EncounterPage::EncounterPage(AppContext& context, QWidget* parent)
     layout->addWidget(inner_, 1);
     PutInScrollArea(this, content);
     connect(list_, &FilterList::recordChosen, this, [this] { lbBattlesClick(); });
+    context.events.OnImageLoaded(this, "Battles", [this] { FillBattleList(); });
+    context.events.OnImageLoaded(this, "Monster Groups", [this] { ResetMobGroup(); });
+    context.events.OnImageLoaded(this, "World Map", [this] { UpdateMapImage(); });
+    context.events.OnImageLoaded(this, "Monster-in-a-box", [this] { RefreshTreasure(); });
 }
 
 QWidget* EncounterPage::BuildBattleColumn() {

@@ -37,10 +37,11 @@ ItemPage::ItemPage(AppContext& context, QWidget* parent)
     LayOutBrowsePage(this, list_, info_, BuildAdvanced());
     connect(list_, &FilterList::rebuildRequested, this, &ItemPage::FilterItemClick);
     connect(list_, &FilterList::recordChosen, this, &ItemPage::lbItemClick);
+    context.events.OnImageLoaded(this, "Items", [this] { FilterItemClick(); });
 }
 
 QWidget* ItemPage::BuildAdvanced() {
-    auto* panel = MakeAdvancedPanel(this);
+    auto* panel = MakeAdvancedPanel(this, context_);
     auto* column = new QVBoxLayout(panel);
     auto* grid = new QGridLayout;
     AddValueRow(grid, "Damage Formula:", {"lDFI", "lParamIDFInfo"});

@@ -1,9 +1,10 @@
 #include "app/pages/job_page.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/pages/page_parts.h"
@@ -72,34 +73,43 @@ JobPage::JobPage(AppContext& context, QWidget* parent)
     LayOutBrowsePage(this, list_, info_, BuildAdvanced());
     connect(list_, &FilterList::rebuildRequested, this, &JobPage::FilterJobClick);
     connect(list_, &FilterList::recordChosen, this, &JobPage::lbJobClick);
+    context.events.OnImageLoaded(this, "Jobs", [this] { FilterJobClick(); });
 }
 
 QWidget* JobPage::BuildAdvanced() {
-    auto* panel = MakeAdvancedPanel(this);
+    // Two inner pages, so that everything shows without scrolling: the job's record and its
+    // sprite view.
+    auto* panel = MakeAdvancedPanel(this, context_);
     auto* outer = new QVBoxLayout(panel);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(panel);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    grid->addWidget(StatGroup(content), 0, 0);
-    grid->addWidget(NamedValueGroup(" Commands: ", "lJobCmd", "eJobCmd", 4, content), 0, 1);
-    grid->addWidget(NamedValueGroup(" Learnable Ability: ", "lJobAb", "eJobAb", 7, content), 1, 0);
-    auto* innates = new QVBoxLayout;
-    innates->addWidget(new QLabel("Innates:", content));
-    innates->addWidget(MakeCheckListBox("clbInnateJ", InnateListItems(), 1, content));
-    grid->addLayout(innates, 1, 1);
-    grid->addWidget(new QLabel("Equipment Type Compatiblity Added:", content), 2, 0, 1, 2);
-    grid->addWidget(
-        MakeCheckListBox("clbEquipmentJ", EquipmentListItems(), kEquipmentListColumns, content), 3,
-        0, 1, 2);
-    sprite_ = new JobSpriteWidget(context_, content);
-    grid->addWidget(sprite_, 4, 0, 1, 2);
-    grid->setRowStretch(5, 1);
-    scroll->setWidget(content);
-    scroll->setMinimumWidth(content->sizeHint().width() + 20);
-    outer->addWidget(scroll);
+    auto* inner = new QTabWidget(panel);
+    inner->setObjectName("pcJob");
+    outer->addWidget(inner);
+
+    auto* record = new QWidget(inner);
+    auto* columns = new QHBoxLayout(record);
+    auto* values = new QVBoxLayout;
+    values->addWidget(StatGroup(record));
+    values->addWidget(NamedValueGroup(" Commands: ", "lJobCmd", "eJobCmd", 4, record));
+    values->addWidget(NamedValueGroup(" Learnable Ability: ", "lJobAb", "eJobAb", 7, record));
+    values->addStretch(1);
+    columns->addLayout(values);
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(new QLabel("Innates:", record));
+    lists->addWidget(MakeCheckListBox("clbInnateJ", InnateListItems(), 1, record));
+    lists->addWidget(new QLabel("Equipment Type Compatiblity Added:", record));
+    lists->addWidget(
+        MakeCheckListBox("clbEquipmentJ", EquipmentListItems(), kEquipmentListColumns, record));
+    lists->addStretch(1);
+    columns->addLayout(lists);
+    inner->addTab(record, "Job");
+
+    auto* spriteTab = new QWidget(inner);
+    auto* spriteLayout = new QVBoxLayout(spriteTab);
+    sprite_ = new JobSpriteWidget(context_, spriteTab);
+    spriteLayout->addWidget(sprite_);
+    spriteLayout->addStretch(1);
+    inner->addTab(spriteTab, "Sprite");
     return panel;
 }
 

@@ -63,6 +63,7 @@ MonsterPage::MonsterPage(AppContext& context, QWidget* parent)
     connect(list_, &FilterList::recordChosen, this, &MonsterPage::lbMobClick);
     connect(splitter_, &QSplitter::splitterMoved, this, &MonsterPage::SplitterMoved);
     connect(sprite_, &MonsterSpriteWidget::sbMobZoomChange, this, &MonsterPage::sbMobZoomChange);
+    context.events.OnImageLoaded(this, "Monsters", [this] { FillMonsterList(); });
 }
 
 QToolButton* MonsterPage::MakeToggle(const QString& objectName, const QString& caption,
@@ -121,7 +122,8 @@ QWidget* MonsterPage::BuildPanelAI() {
     column->setContentsMargins(0, 0, 0, 0);
 
     auto* top = new QWidget(panelAI_);
-    top->setFixedHeight(kSpriteAreaHeight);
+    sprite_ = new MonsterSpriteWidget(rows_, top);
+    top->setFixedHeight(std::max(kSpriteAreaHeight, sprite_->minimumSizeHint().height()));
     auto* stack = new QGridLayout(top);
     stack->setContentsMargins(0, 0, 0, 0);
     // No layout: a picture larger than its box is centred and cut, never widens the page.
@@ -131,7 +133,6 @@ QWidget* MonsterPage::BuildPanelAI() {
     imageBox_->installEventFilter(this);
     image_ = new CanvasView("Image", imageBox_);
     image_->setFixedSize(0, 0);
-    sprite_ = new MonsterSpriteWidget(rows_, top);
     stack->addWidget(imageBox_, 0, 0, Qt::AlignTop);
     stack->addWidget(sprite_, 0, 0);
     sprite_->raise();
@@ -157,7 +158,7 @@ void MonsterPage::MeasureWidths() {
 
 MonsterPageOptions MonsterPage::Options() const {
     MonsterPageOptions o;
-    o.info = {showHexInfo_->isChecked(), showDecInfo_->isChecked(), mobInfoWidth_};
+    o.info = {showHexInfo_->isChecked(), showDecInfo_->isChecked(), mobInfoWidth_, context_.isGBA};
     o.ai = {showHex_->isChecked(), showDec_->isChecked(), showDetailed_->isChecked(), aiInfoWidth_};
     o.sprite = sprite_->Options();
     o.isGba = context_.isGBA;

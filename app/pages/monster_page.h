@@ -36,6 +36,9 @@ class MonsterPage : public QWidget, public ListRecordPage {
     int MobInfoWidth() const { return mobInfoWidth_; }
     int AIInfoWidth() const { return aiInfoWidth_; }
 
+    // The list as it stands, for the export.
+    const ListProvider& List() const { return *list_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

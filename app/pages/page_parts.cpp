@@ -1,21 +1,33 @@
 #include "app/pages/page_parts.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QHBoxLayout>
 
 #include "app/main_window.h"
 
 namespace ts::app {
 
-QWidget* MakeAdvancedPanel(QWidget* page) {
+QWidget* MakeAdvancedPanel(QWidget* page, AppContext& context) {
     auto* panel = new QWidget(page);
     panel->setObjectName(kAdvancedPanel);
+    QObject::connect(&context.events, &AppEvents::advancedShown, panel, &QWidget::setVisible);
     return panel;
+}
+
+void FollowAdvancedClicks(QAbstractButton* button, AppContext& context) {
+    QObject::connect(&context.events, &AppEvents::advancedToggled, button, [button](bool wide) {
+        button->setText(wide ? "<" : ">");
+        button->setChecked(wide);
+    });
 }
 
 void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidget* advanced) {
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
-    list->setFixedWidth(200);
+    // The design's 200 pixels, or what the rows of filter buttons need.
+    list->setFixedWidth(std::max(200, list->minimumSizeHint().width()));
     memo->setMinimumWidth(300);
     layout->addWidget(list);
     layout->addWidget(memo, 1);

@@ -3,15 +3,21 @@
 
 #include <initializer_list>
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "app/app_context.h"
+
 namespace ts::app {
 
 // The right-hand part of a page, shown or hidden by "Show/Hide Advanced".
-QWidget* MakeAdvancedPanel(QWidget* page);
+QWidget* MakeAdvancedPanel(QWidget* page, AppContext& context);
+
+// Sets the caption and the down state of a "Show/Hide Advanced" button from each click.
+void FollowAdvancedClicks(QAbstractButton* button, AppContext& context);
 
 // Lays a page out: the list piece at the left, the memo beside it, the advanced panel right.
 void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidget* advanced);

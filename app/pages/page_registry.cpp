@@ -1,6 +1,5 @@
 #include "app/pages/page_registry.h"
 
-#include "app/main_window.h"
 #include "app/pages/ability_page.h"
 #include "app/pages/action_page.h"
 #include "app/pages/armour_page.h"
@@ -12,57 +11,36 @@
 #include "app/pages/monster_page.h"
 #include "app/pages/text_page.h"
 #include "app/pages/weapon_page.h"
-#include "app/record_navigator.h"
 
 namespace ts::app {
 
-void BuildAllPages(TfmMain& w) {
-    auto& c = w.Context();
-    auto* tabs = w.Pages();
+void BuildAllPages(QTabWidget& tabs, AppContext& c) {
+    // Each page connects its refresh to imageLoaded as it is made, so the pages are made in
+    // the refresh order: weapons, armours, monsters, actions, abilities, jobs, items, battles
+    // with monster groups, world map and treasure, backgrounds; then the GBA text viewer.
     auto* weapons = new WeaponPage(c);
     auto* armours = new ArmourPage(c);
-    tabs->addTab(weapons, "Weapons");
-    tabs->addTab(armours, "Armors");
-    auto* items = new ItemPage(c);
-    tabs->addTab(items, "Items");
-    auto* text = new TextPage(c);
-    tabs->addTab(text, "Text");
     auto* monsters = new MonsterPage(c);
-    tabs->addTab(monsters, "Monsters");
     auto* actions = new ActionPage(c);
     auto* abilities = new AbilityPage(c);
     auto* jobs = new JobPage(c);
-    tabs->addTab(actions, "Actions");
-    tabs->addTab(abilities, "Ability");
-    tabs->addTab(jobs, "Jobs");
+    auto* items = new ItemPage(c);
     auto* encounters = new EncounterPage(c);
-    tabs->addTab(encounters, "Encounters");
-    tabs->addTab(new CompressPage(c), "Compress");
     auto* backgrounds = new BackgroundPage(c);
-    tabs->addTab(backgrounds, "Backgrounds");
+    auto* text = new TextPage(c);
+    text->SetExportLists({&weapons->List(), &armours->List(), &monsters->List()});
 
-    w.AddRefreshStep(kRefreshWeapons, "Weapons", [weapons] { weapons->FilterWeaponClick(); });
-    w.AddRefreshStep(kRefreshArmours, "Armors", [armours] { armours->FilterArmorClick(nullptr); });
-    w.AddRefreshStep(kRefreshMonsters, "Monsters", [monsters] { monsters->FillMonsterList(); });
-    w.AddRefreshStep(kRefreshActions, "Actions",
-                     [actions] { actions->FilterMagicClick(actions->AllButton()); });
-    w.AddRefreshStep(kRefreshAbilities, "Ability",
-                     [abilities] { abilities->FilterAbilityClick(); });
-    w.AddRefreshStep(kRefreshJobs, "Jobs", [jobs] { jobs->FilterJobClick(); });
-    w.AddRefreshStep(kRefreshItems, "Items", [items] { items->FilterItemClick(); });
-    w.AddRefreshStep(kRefreshBattleList, "Battles", [encounters] { encounters->FillBattleList(); });
-    w.AddRefreshStep(kRefreshMonsterGroups, "Monster Groups",
-                     [encounters] { encounters->ResetMobGroup(); });
-    w.AddRefreshStep(kRefreshWorldMap, "World Map", [encounters] { encounters->UpdateMapImage(); });
-    w.AddRefreshStep(kRefreshTreasure, "Monster-in-a-box",
-                     [encounters] { encounters->RefreshTreasure(); });
-    w.AddRefreshStep(kRefreshBackgrounds, "Backgrounds",
-                     [backgrounds] { backgrounds->FillBackgroundList(); });
-    // The GBA text viewer shows the text of the image just loaded (nothing for SNES).
-    w.AddRefreshStep(kRefreshBackgrounds + 1, "Text", [text] { text->SpinEdit1Change(); });
-
-    // Search, References and Back/Forward over every page with records.
-    new RecordNavigator(w);
+    tabs.addTab(weapons, "Weapons");
+    tabs.addTab(armours, "Armors");
+    tabs.addTab(items, "Items");
+    tabs.addTab(text, "Text");
+    tabs.addTab(monsters, "Monsters");
+    tabs.addTab(actions, "Actions");
+    tabs.addTab(abilities, "Ability");
+    tabs.addTab(jobs, "Jobs");
+    tabs.addTab(encounters, "Encounters");
+    tabs.addTab(new CompressPage(c), "Compress");
+    tabs.addTab(backgrounds, "Backgrounds");
 }
 
 } // namespace ts::app

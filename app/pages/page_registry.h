@@ -1,9 +1,12 @@
-// Creates the eleven pages in tab order and hooks each into the load's refresh sequence.
+// Creates the eleven pages in tab order and hooks each into the load's refresh.
 #pragma once
+
+#include <QTabWidget>
+
+#include "app/app_context.h"
 
 namespace ts::app {
 
-class TfmMain;
-void BuildAllPages(TfmMain& window);
+void BuildAllPages(QTabWidget& tabs, AppContext& context);
 
 } // namespace ts::app

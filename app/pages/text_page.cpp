@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -117,6 +116,8 @@ TextPage::TextPage(AppContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+    // The GBA text viewer shows the text of the image just loaded (nothing for SNES).
+    context.events.OnImageLoaded(this, "Text", [this] { SpinEdit1Change(); });
 }
 
 QWidget* TextPage::BuildTranslators(QWidget* parent) {
@@ -209,15 +210,8 @@ QWidget* TextPage::BuildExport(QWidget* parent) {
     return column;
 }
 
-ListEntries TextPage::PageList(const char* listName) const {
-    ListEntries entries;
-    const auto* list = window()->findChild<QListWidget*>(listName);
-    if (!list) return entries;
-    for (int i = 0; i < list->count(); ++i) {
-        const auto* item = list->item(i);
-        entries.push_back({item->data(Qt::UserRole).toInt(), item->text().toStdString()});
-    }
-    return entries;
+ListEntries TextPage::PageList(const ListProvider* list) {
+    return list ? list->Entries() : ListEntries{};
 }
 
 void TextPage::ShowExport(const CsvExport& csv) {
@@ -226,15 +220,15 @@ void TextPage::ShowExport(const CsvExport& csv) {
 }
 
 void TextPage::bWeaponCSVClick() {
-    ShowExport(WeaponCSV(context_.data, PageList("lbWeapon")));
+    ShowExport(WeaponCSV(context_.data, PageList(lists_.weapons)));
 }
 
 void TextPage::bArmorCSVClick() {
-    ShowExport(ArmorCSV(context_.data, PageList("lbArmor")));
+    ShowExport(ArmorCSV(context_.data, PageList(lists_.armours)));
 }
 
 void TextPage::bMonsterCSVClick() {
-    ShowExport(MonsterCSV(context_.data, PageList("lbMob")));
+    ShowExport(MonsterCSV(context_.data, PageList(lists_.monsters)));
 }
 
 void TextPage::bActionCSVClick() {

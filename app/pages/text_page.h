@@ -28,6 +28,14 @@ class TextPage : public QWidget {
 
     void SetAskFileName(AskFileName ask) { askFileName_ = std::move(ask); }
 
+    // The browsing lists the CSV export takes its entries from, as their pages show them.
+    struct ExportLists {
+        const ListProvider* weapons = nullptr;
+        const ListProvider* armours = nullptr;
+        const ListProvider* monsters = nullptr;
+    };
+    void SetExportLists(const ExportLists& lists) { lists_ = lists; }
+
     void bWeaponCSVClick();
     void bArmorCSVClick();
     void bMonsterCSVClick();
@@ -50,8 +58,8 @@ class TextPage : public QWidget {
     QWidget* BuildTranslators(QWidget* parent);
     QWidget* BuildExport(QWidget* parent);
 
-    // The entries of a browsing list of the window as they stand; empty when it does not exist.
-    ListEntries PageList(const char* listName) const;
+    // The entries of an export list; empty when it was not given.
+    static ListEntries PageList(const ListProvider* list);
     void ShowExport(const CsvExport& csv);
 
     TextToolTexts Texts() const;
@@ -61,6 +69,7 @@ class TextPage : public QWidget {
 
     AppContext& context_;
     AskFileName askFileName_;
+    ExportLists lists_;
     QString saveName_; // the save dialog's preset name, set by the last export
     QPlainTextEdit* memo_;
     QLineEdit* eTxtSnes_;

@@ -36,10 +36,12 @@ WeaponPage::WeaponPage(AppContext& context, QWidget* parent)
     LayOutBrowsePage(this, list_, info_, BuildAdvanced());
     connect(list_, &FilterList::rebuildRequested, this, &WeaponPage::FilterWeaponClick);
     connect(list_, &FilterList::recordChosen, this, &WeaponPage::lbWeaponClick);
+    FollowAdvancedClicks(list_->AdvancedButton(), context);
+    context.events.OnImageLoaded(this, "Weapons", [this] { FilterWeaponClick(); });
 }
 
 QWidget* WeaponPage::BuildAdvanced() {
-    auto* panel = MakeAdvancedPanel(this);
+    auto* panel = MakeAdvancedPanel(this, context_);
     auto* column = new QVBoxLayout(panel);
     auto* grid = new QGridLayout;
     AddValueRow(grid, "Weapon Type:", {"lWeaponType", "lWeaponTypeInfo", "lWeaponTypeThrow"});

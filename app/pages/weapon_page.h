@@ -18,6 +18,9 @@ class WeaponPage : public QWidget, public ListRecordPage {
     void FilterWeaponClick();
     void lbWeaponClick(int index);
 
+    // The list as it stands, for the export.
+    const ListProvider& List() const { return *list_; }
+
   protected:
     FilterList* RecordList() const override { return list_; }
 

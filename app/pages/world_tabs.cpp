@@ -105,6 +105,8 @@ WorldMapTab::WorldMapTab(AppContext& context, EncounterLinks links, QWidget* par
     map_->setFixedSize(kMapSide, kMapSide);
     map_->installEventFilter(this);
     note_->setObjectName("lMapNote");
+    note_->setWordWrap(true); // a long folder name breaks rather than widening the page
+    note_->setMaximumWidth(kMapSide);
     note_->hide();
     mapX_->setObjectName("lMapX");
     mapY_->setObjectName("lMapY");

@@ -11,6 +11,7 @@ namespace ts::app {
 void ApplyPageView(QWidget* page, const PageView& view) {
     for (const auto& [name, state] : view.widgets) {
         auto* w = page->findChild<QWidget*>(QString::fromStdString(name));
+        Q_ASSERT_X(w, "ApplyPageView", name.c_str());
         if (!w) continue;
         if (state.text) {
             const auto text = QString::fromStdString(*state.text);
@@ -28,6 +29,15 @@ void ApplyPageView(QWidget* page, const PageView& view) {
             if (auto* group = qobject_cast<QGroupBox*>(w)) CheckGroupBits(*state.bits, group);
         if (state.visible) w->setVisible(*state.visible);
     }
+}
+
+QStringList MissingNames(const QWidget* page, const PageView& view) {
+    QStringList missing;
+    for (const auto& entry : view.widgets) {
+        const auto name = QString::fromStdString(entry.first);
+        if (!page->findChild<QWidget*>(name)) missing << name;
+    }
+    return missing;
 }
 
 } // namespace ts::app

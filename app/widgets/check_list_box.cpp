@@ -10,11 +10,36 @@ bool Checkable(const QListWidgetItem* item) {
     return (item->flags() & Qt::ItemIsUserCheckable) != 0;
 }
 
+// A check-list box as large as all its items in their columns, measured with the font and
+// style it is shown with.
+class CheckListBox : public QListWidget {
+  public:
+    CheckListBox(int columns, QWidget* parent) : QListWidget(parent), columns_(columns) {
+        setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override {
+        int row = 0, column = 0;
+        for (int i = 0; i < count(); ++i) {
+            const QSize item = sizeHintForIndex(model()->index(i, 0));
+            row = std::max(row, item.height());
+            column = std::max(column, item.width());
+        }
+        const int perColumn = std::max(1, (count() + columns_ - 1) / columns_);
+        const int frame = 2 * frameWidth() + 4;
+        return {columns_ * (column + spacing() + 4) + frame, perColumn * row + frame};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  private:
+    int columns_;
+};
+
 } // namespace
 
 QListWidget* MakeCheckListBox(const QString& objectName, std::span<const CheckListItem> items,
                               int columns, QWidget* parent) {
-    auto* list = new QListWidget(parent);
+    auto* list = new CheckListBox(std::max(1, columns), parent);
     list->setObjectName(objectName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const auto& entry : items) {
@@ -30,17 +55,13 @@ QListWidget* MakeCheckListBox(const QString& objectName, std::span<const CheckLi
             item->setCheckState(Qt::Unchecked);
         }
     }
-    const int count = static_cast<int>(items.size());
-    const int perColumn = std::max(1, (count + std::max(1, columns) - 1) / std::max(1, columns));
     if (columns > 1) {
         list->setFlow(QListView::TopToBottom);
         list->setWrapping(true);
         list->setResizeMode(QListView::Adjust);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
-    const int row = count > 0 ? list->sizeHintForRow(0) : 16;
-    list->setMinimumHeight(perColumn * row + 2 * list->frameWidth() + 4);
-    list->setMaximumHeight(perColumn * row + 2 * list->frameWidth() + 4);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 

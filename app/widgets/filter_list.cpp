@@ -1,12 +1,13 @@
 #include "app/widgets/filter_list.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
 namespace ts::app {
 
 namespace {
-constexpr int kButtonsPerRow = 9;
+constexpr int kButtonsPerRow = 7;
 constexpr int kButtonSize = 22;
 } // namespace
 
@@ -28,6 +29,10 @@ FilterList::FilterList(const FilterListNames& names, AppContext& context, QWidge
         connect(open, &QToolButton::clicked, this, [&context] {
             if (context.openRom) context.openRom();
         });
+        auto* exportAll = MakeButton("bExportAll", "E", "Export all… (Ctrl+E)");
+        connect(exportAll, &QToolButton::clicked, this, [&context] {
+            if (context.exportAll) context.exportAll();
+        });
     }
     if (!names.sort.isEmpty()) {
         sort_ = MakeButton(names.sort, "A-Z", "Sort by name");
@@ -41,18 +46,26 @@ FilterList::FilterList(const FilterListNames& names, AppContext& context, QWidge
     if (!names.advanced.isEmpty()) {
         advanced_ = MakeButton(names.advanced, ">", "Show/Hide Advanced");
         advanced_->setCheckable(true);
-        connect(advanced_, &QToolButton::clicked, this, [this, &context] {
-            if (context.advancedClick) context.advancedClick(advanced_);
-        });
+        connect(advanced_, &QToolButton::clicked, &context.events, &AppEvents::advancedClicked);
     }
+    // A click that moves the current row shows the record through the row change; a click on
+    // the row that was current already shows it again.
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) emit recordChosen(list_->item(row)->data(Qt::UserRole).toInt());
     });
-    connect(list_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit recordChosen(item->data(Qt::UserRole).toInt()); });
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (list_->row(item) == rowAtPress_) emit recordChosen(item->data(Qt::UserRole).toInt());
+    });
+    list_->viewport()->installEventFilter(this);
     connect(this, &FilterList::recordChosen, this, [&context] {
         if (context.recordShown) context.recordShown();
     });
+}
+
+bool FilterList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress)
+        rowAtPress_ = list_->currentRow();
+    return QWidget::eventFilter(watched, event);
 }
 
 QToolButton* FilterList::MakeButton(const QString& objectName, const QString& caption,
@@ -61,7 +74,7 @@ QToolButton* FilterList::MakeButton(const QString& objectName, const QString& ca
     b->setObjectName(objectName);
     b->setText(caption);
     b->setToolTip(hint);
-    b->setMinimumSize(kButtonSize, kButtonSize);
+    b->setMinimumHeight(kButtonSize); // as wide as the caption needs
     b->setAutoRaise(false);
     buttons_->addWidget(b, nextColumn_ / kButtonsPerRow, nextColumn_ % kButtonsPerRow);
     ++nextColumn_;
@@ -111,6 +124,15 @@ bool FilterList::ShowEntry(int index) {
         list_->setCurrentRow(row);
     }
     return true;
+}
+
+ListEntries FilterList::Entries() const {
+    ListEntries entries;
+    for (int i = 0; i < list_->count(); ++i) {
+        const auto* item = list_->item(i);
+        entries.push_back({item->data(Qt::UserRole).toInt(), item->text().toStdString()});
+    }
+    return entries;
 }
 
 int FilterList::SelectedIndex() const {

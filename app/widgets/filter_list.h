@@ -19,7 +19,7 @@ struct FilterListNames {
     QString list, open, sort, all, advanced; // object names; an empty name leaves the button out
 };
 
-class FilterList : public QWidget {
+class FilterList : public QWidget, public ListProvider {
     Q_OBJECT
   public:
     FilterList(const FilterListNames& names, AppContext& context, QWidget* parent = nullptr);
@@ -45,9 +45,15 @@ class FilterList : public QWidget {
     // holds no such entry even then.
     bool ShowEntry(int index);
 
+    // The entries as the list shows them now.
+    ListEntries Entries() const override;
+
   signals:
     void rebuildRequested();      // a filter button or the sort toggle was clicked
-    void recordChosen(int index); // an entry was selected by click or keyboard
+    void recordChosen(int index); // an entry was chosen by click or keyboard, once per choice
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     int RowOf(int index) const;
@@ -60,6 +66,7 @@ class FilterList : public QWidget {
     QToolButton* all_ = nullptr;
     QToolButton* advanced_ = nullptr;
     int nextColumn_ = 0;
+    int rowAtPress_ = -1; // the current row when the mouse went down on the list
 };
 
 } // namespace ts::app

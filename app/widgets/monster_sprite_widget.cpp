@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QHBoxLayout>
 
 #include "app/widgets/apply_view.h"
 
@@ -11,7 +12,7 @@ namespace ts::app {
 namespace {
 
 constexpr int kColumnWidth = 126;
-constexpr int kRowHeight = 14;
+constexpr int kRowHeight = 14; // at least; a larger font takes more
 constexpr int kLabelsTop = 120;
 constexpr int kZoomPosition = 2;
 
@@ -34,15 +35,14 @@ Colour ButtonFace() {
 } // namespace
 
 MonsterSpriteWidget::MonsterSpriteWidget(const SpritePaletteRows& rows, QWidget* parent)
-    : QScrollArea(parent), content_(new QWidget), sprite_(new CanvasView("MobSprite", content_)),
-      zoomLabel_(new QLabel(QString::fromStdString(ZoomLabel(kZoomPosition)), content_)),
-      zoom_(new QScrollBar(Qt::Horizontal, content_)),
-      transparent_(new QCheckBox("Transparent Draw", content_)) {
+    : QWidget(parent), controls_(new QWidget(this)), pictureArea_(new QScrollArea(this)),
+      sprite_(new CanvasView("MobSprite")),
+      zoomLabel_(new QLabel(QString::fromStdString(ZoomLabel(kZoomPosition)), controls_)),
+      zoom_(new QScrollBar(Qt::Horizontal, controls_)),
+      transparent_(new QCheckBox("Transparent Draw", controls_)) {
     setObjectName("pMobImage");
-    setFrameShape(QFrame::NoFrame);
-    sprite_->move(kMonsterSpriteX, kMonsterSpriteY);
     for (std::size_t k = 0; k < swatches_.size(); ++k) {
-        auto* s = new QLineEdit(content_);
+        auto* s = new QLineEdit(controls_);
         s->setObjectName(QString("MobSwatch%1").arg(k));
         s->setReadOnly(true);
         s->setCursor(Qt::PointingHandCursor);
@@ -51,30 +51,43 @@ MonsterSpriteWidget::MonsterSpriteWidget(const SpritePaletteRows& rows, QWidget*
         s->setAutoFillBackground(true);
         swatches_[k] = s;
     }
+    // Rows and the column grow with the font.
+    const QFontMetrics metrics(font());
+    const int row = std::max(kRowHeight, metrics.height() + 1);
+    const int column = std::max({kColumnWidth, metrics.horizontalAdvance("TileOffset: 0000000") + 4,
+                                 transparent_->sizeHint().width()});
     int y = kLabelsTop;
     for (const char* name : kFieldLabels) {
-        auto* l = new QLabel("...", content_);
+        auto* l = new QLabel("...", controls_);
         l->setObjectName(name);
-        l->setGeometry(2, y, kColumnWidth, kRowHeight);
-        y += kRowHeight;
+        l->setGeometry(2, y, column, row);
+        y += row;
     }
     zoomLabel_->setObjectName("lMobZoom");
-    zoomLabel_->setGeometry(2, y, kColumnWidth, kRowHeight);
-    y += kRowHeight;
+    zoomLabel_->setGeometry(2, y, column, row);
+    y += row;
     zoom_->setObjectName("sbMobZoom");
     zoom_->setToolTip("Zoom");
     zoom_->setRange(1, 10);
     zoom_->setPageStep(1);
     zoom_->setValue(kZoomPosition);
-    zoom_->setGeometry(2, y, kColumnWidth - 6, kRowHeight);
-    y += kRowHeight + 2;
+    zoom_->setGeometry(2, y, kColumnWidth - 6, std::max(kRowHeight, zoom_->sizeHint().height()));
+    y += zoom_->height() + 2;
     transparent_->setObjectName("cbMobTransparent");
     transparent_->setToolTip("Ignore 0 color");
     transparent_->setChecked(true);
-    transparent_->setGeometry(2, y, kColumnWidth, kRowHeight + 4);
-    content_->setMinimumSize(kMonsterSpriteX + 4, y + kRowHeight + 6);
-    setWidget(content_);
-    setWidgetResizable(true);
+    transparent_->setGeometry(QRect(QPoint(2, y), transparent_->sizeHint()));
+    controls_->setFixedSize(std::max(kMonsterSpriteX, column + 4),
+                            transparent_->geometry().bottom() + 4);
+
+    pictureArea_->setFrameShape(QFrame::NoFrame);
+    pictureArea_->setWidget(sprite_);
+    pictureArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(controls_, 0, Qt::AlignTop);
+    layout->addWidget(pictureArea_, 1);
     ShowSwatches(rows);
 
     connect(zoom_, &QScrollBar::valueChanged, this, [this](int value) {
@@ -102,7 +115,6 @@ void MonsterSpriteWidget::ShowSwatches(const SpritePaletteRows& rows) {
 
 void MonsterSpriteWidget::ShowPicture(const Canvas& picture) {
     sprite_->SetCanvas(picture, true);
-    FitContent();
 }
 
 SpriteDrawOptions MonsterSpriteWidget::Options() const {
@@ -111,12 +123,6 @@ SpriteDrawOptions MonsterSpriteWidget::Options() const {
     o.transparent = transparent_->isChecked();
     o.background = ButtonFace();
     return o;
-}
-
-void MonsterSpriteWidget::FitContent() {
-    const int bottom = transparent_->geometry().bottom() + 6;
-    content_->setMinimumSize(kMonsterSpriteX + std::max(sprite_->width(), 4),
-                             std::max(kMonsterSpriteY + sprite_->height(), bottom));
 }
 
 } // namespace ts::app

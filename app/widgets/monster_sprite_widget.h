@@ -1,5 +1,6 @@
 // The monster sprite view (pMobImage): the 16 palette swatches, the record field labels, the
-// zoom bar, "Transparent Draw" and the sprite, blitted from a canvas.
+// zoom bar and "Transparent Draw" in a column that stays put, and beside it the sprite, blitted
+// from a canvas, which scrolls when a large zoom makes it larger than the view.
 #pragma once
 
 #include <array>
@@ -15,7 +16,7 @@
 
 namespace ts::app {
 
-class MonsterSpriteWidget : public QScrollArea {
+class MonsterSpriteWidget : public QWidget {
     Q_OBJECT
   public:
     explicit MonsterSpriteWidget(const SpritePaletteRows& rows, QWidget* parent = nullptr);
@@ -34,9 +35,8 @@ class MonsterSpriteWidget : public QScrollArea {
     void sbMobZoomChange(); // zoom or transparency changed
 
   private:
-    void FitContent();
-
-    QWidget* content_;
+    QWidget* controls_;
+    QScrollArea* pictureArea_;
     CanvasView* sprite_;
     std::array<QLineEdit*, 16> swatches_{};
     QLabel* zoomLabel_;

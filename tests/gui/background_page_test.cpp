@@ -83,6 +83,38 @@ class BackgroundPageTest : public QObject {
         QCOMPARE(slide->value(), 0);
     }
 
+    // After a GBA image, an SNES image shows none of the GBA backgrounds and no message boxes.
+    void snesImageShowsTheNoteAndDecodesNothing() {
+        Window w;
+        auto& m = *w.main;
+        auto* list = m.findChild<QListWidget*>("lbBackground");
+        const auto* picture = m.findChild<app::CanvasView*>("iBackground");
+        const auto* note = m.findChild<QLabel*>("lBackNote");
+        const auto frame = app::ToQImage(InitialBackgroundPicture(app::ButtonFace(picture)));
+        QVERIFY(note->isHidden());
+        m.LoadROM(SampleImage("sample.gba"));
+        list->setCurrentRow(3);
+        QVERIFY(picture->Image() != frame);
+        m.LoadROM(SampleImage("sample.smc"));
+        QCOMPARE(picture->Image(), frame);
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), QString(kBackgroundsGbaOnly));
+        for (const int b : {3, 31, 0}) {
+            list->setCurrentRow(b);
+            QCOMPARE(picture->Image(), frame);
+            QCOMPARE(LabelText(m, "lBackTileOff"), QString());
+            QVERIFY(m.findChild<QScrollBar*>("sbBackAnim")->isHidden());
+        }
+        m.findChild<QScrollBar*>("sbBackZoom")->setValue(3);
+        QCOMPARE(picture->Image(), frame);
+        QCOMPARE(w.messages, QStringList());
+        // A GBA image again hides the note and paints.
+        m.LoadROM(SampleImage("sample.gba"));
+        QVERIFY(note->isHidden());
+        list->setCurrentRow(3);
+        QVERIFY(picture->Image() != frame);
+    }
+
     void aSecondLoadReplacesTheList() {
         Window w;
         auto& m = *w.main;

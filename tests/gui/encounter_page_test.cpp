@@ -168,7 +168,10 @@ class EncounterPageTest : public QObject {
         QCOMPARE(m.findChild<QListWidget*>("lbBackground")->count(), 34);
         auto* note = m.findChild<QLabel*>("lMapNote");
         QVERIFY(!note->isHidden());
-        QCOMPARE(note->text(), dir.path() + "/Quorandel World1.png not found");
+        QCOMPARE(note->text(),
+                 "World map picture missing: put Quorandel World1.png in the data folder " +
+                     dir.path());
+        QCOMPARE(w.messages, QStringList()); // said once, under the map
         auto* map = m.findChild<app::CanvasView*>("iMap");
         QCOMPARE(map->size(), QSize(400, 400));
         QCOMPARE(map->Image().size(), QSize(400, 400));

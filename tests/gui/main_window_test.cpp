@@ -19,7 +19,7 @@ class MainWindowTest : public QObject {
         Window w;
         auto& m = *w.main;
         QCOMPARE(m.windowTitle(), QString("Quorandel - Tablescope"));
-        QCOMPARE(m.size(), QSize(1096, 592));
+        QCOMPARE(m.size(), m.Sizes().initial);
         const QStringList tabs = {"Weapons",    "Armors",   "Items",      "Text",
                                   "Monsters",   "Actions",  "Ability",    "Jobs",
                                   "Encounters", "Compress", "Backgrounds"};
@@ -58,7 +58,11 @@ class MainWindowTest : public QObject {
         const QString missing = SampleImage("no such image.smc");
         m.LoadROM(missing);
         QCOMPARE(w.messages, QStringList{missing + " not found"});
-        QCOMPARE(m.windowTitle(), missing);
+        QCOMPARE(m.windowTitle(), SampleImage("sample.gba")); // the image still shown
+        // Before any image, the start caption stays.
+        Window fresh;
+        fresh.main->LoadROM(missing);
+        QCOMPARE(fresh.main->windowTitle(), QString("Quorandel - Tablescope"));
         QVERIFY(m.IsGBA());
         QCOMPARE(m.findChild<QListWidget*>("lbWeapon")->count(), 128);
     }
@@ -89,16 +93,24 @@ class MainWindowTest : public QObject {
         auto* advanced = m.findChild<QToolButton*>("bAdvanced");
         auto* advancedA = m.findChild<QToolButton*>("bAdvancedA");
         QTest::mouseClick(advanced, Qt::LeftButton);
-        QCOMPARE(m.width(), 534);
+        QCOMPARE(m.width(), m.Sizes().narrow);
         QCOMPARE(advanced->text(), QString(">"));
         QVERIFY(!advanced->isChecked());
         QCOMPARE(advancedA->text(), QString(">"));
         QVERIFY(!m.findChild<QWidget*>("lAttack")->isVisible());
         QTest::mouseClick(advancedA, Qt::LeftButton);
-        QCOMPARE(m.width(), 1060);
+        QCOMPARE(m.width(), m.Sizes().wide);
         QCOMPARE(advanced->text(), QString("<"));
         QVERIFY(advancedA->isChecked());
         QVERIFY(m.findChild<QWidget*>("lAttack")->isVisible());
+        // A narrow window dragged wide shows the panels; the next click narrows it.
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        QCOMPARE(m.width(), m.Sizes().narrow);
+        m.resize(m.Sizes().showBelow, m.height());
+        QVERIFY(m.findChild<QWidget*>("lAttack")->isVisible());
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        QCOMPARE(m.width(), m.Sizes().narrow);
+        QVERIFY(!m.findChild<QWidget*>("lAttack")->isVisible());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -66,7 +67,7 @@ struct MonsterWindow {
         const auto down = [this](const char* name) {
             return m.findChild<QToolButton*>(name)->isChecked();
         };
-        o.info = {down("bShowHexInfo"), down("bShowDecInfo"), page->MobInfoWidth()};
+        o.info = {down("bShowHexInfo"), down("bShowDecInfo"), page->MobInfoWidth(), m.IsGBA()};
         o.ai = {down("bShowHex"), down("bShowDec"), down("bShowDetailed"), page->AIInfoWidth()};
         o.sprite.zoom = m.findChild<QScrollBar*>("sbMobZoom")->value();
         o.sprite.transparent = m.findChild<QCheckBox*>("cbMobTransparent")->isChecked();
@@ -165,6 +166,18 @@ class MonsterPageTest : public QObject {
         QVERIFY(both.startsWith("Data (hex):"));
         QVERIFY(both.indexOf("Data (dec):") > 0);
         QVERIFY(both.indexOf("Data (dec):") < both.indexOf("Name:"));
+    }
+
+    // The control table is SNES data: after a platform change the GBA monsters name no actions.
+    void gbaMonstersNameNoManipActions() {
+        MonsterWindow t("sample.smc");
+        t.m.LoadROM(SampleImage("sample.gba"));
+        t.list->setCurrentRow(RowOf(t.list, 12));
+        const QStringList lines = MemoText(t.m, "InfoM").split('\n');
+        const int at = static_cast<int>(lines.indexOf(QRegularExpression("^Manip\\.:.*")));
+        QVERIFY(at > 0);
+        QCOMPARE(lines[at].trimmed(), QString("Manip.:"));
+        QCOMPARE(lines[at + 1].trimmed(), QString());
     }
 
     void hexDumpInAIAndSpriteButtonReleaseEachOther() {

@@ -12,7 +12,7 @@
 
 #include "app/record_navigator.h"
 #include "app/widgets/record_search.h"
-#include "tests/fixtures/planted.h"
+#include "tests/fixtures/planted_refs.h"
 #include "tests/fixtures/synthetic_image.h"
 #include "tests/gui/gui_test.h"
 

@@ -85,6 +85,16 @@ TEST_F(DecompressCommand, PrintsDecodedBytesAndMessages) {
          "",
          "The text must represent 2-digit hexadecimal numbers!\n"},
         {"blank", " \n", {"lz77", "--hex"}, "", ""},
+        // Rejected or empty streams, raw: nothing is written (nor handed to the C library).
+        {"raw lzss",
+         std::string("\x03\x00\x07"
+                     "ABC",
+                     6),
+         {"lzss", "--typed"},
+         "",
+         "Not valid LZSS compressed stream\n"},
+        {"nothing declared", std::string("\x10\x00\x00\x00", 4), {"lz77"}, "", ""},
+        {"lzss nothing declared", std::string("\x00\x00", 2), {"lzss"}, "", ""},
         {"empty", "", {"lz77"}, "", ""},
     };
     for (const auto& c : cases) {

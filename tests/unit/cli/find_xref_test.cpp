@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
-#include "tests/fixtures/planted.h"
+#include "tests/fixtures/planted_refs.h"
 #include "tests/fixtures/synthetic_image.h"
 #include "tests/unit/cli/run_capture.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/commands.h"
+#include "rom/identify.h"
 #include "tests/fixtures/synthetic_image.h"
 
 namespace ts::cli {
@@ -51,8 +52,29 @@ TEST_F(CliTest, Info) {
     for (const auto& c : cases) {
         const auto r = Call(RunInfo, {Path(c.image)});
         EXPECT_EQ(r.status, kDone);
-        EXPECT_EQ(r.out, c.want);
+        // The identification lines follow the table counts.
+        const auto file = FileImage::Open(Path(c.image));
+        ASSERT_TRUE(file);
+        std::string identity;
+        for (const auto& line : IdentityLines(IdentifyImage(*file, c.image.ends_with("Gba"))))
+            identity += line + "\n";
+        EXPECT_EQ(r.out, c.want + identity);
+        EXPECT_NE(r.out.find("\ntitle: QUORANDEL\n"), std::string::npos);
+        EXPECT_NE(r.out.find("\nchecksum: matches ("), std::string::npos);
+        EXPECT_EQ(r.out.find("warning"), std::string::npos);
     }
+}
+
+TEST_F(CliTest, InfoWarnsOfAnEmptyImage) {
+    ASSERT_TRUE(fixtures::WriteFile(Path("empty.smc"), {}));
+    const auto r = Call(RunInfo, {Path("empty.smc")});
+    EXPECT_EQ(r.status, kDone);
+    EXPECT_TRUE(r.out.starts_with("platform: SNES\nheader: 0\n"));
+    EXPECT_TRUE(r.out.ends_with("\nfile size: 0\ncrc32: 00000000\n"
+                                "sha1: DA39A3EE5E6B4B0D3255BFEF95601890AFD80709\n"
+                                "cartridge header: none\ntitle: \ncode: \nmaker: \nversion: \n"
+                                "checksum: none\nwarning: the file is empty\n"))
+        << r.out;
 }
 
 TEST_F(CliTest, ListLines) {

@@ -87,6 +87,16 @@ TEST_F(MonsterRender, ShowMonsterPrintsTheMemo) {
                     .out.starts_with("Data (hex): 0A 05 02 00 00 00 \n            "));
 }
 
+// A GBA image has no control table: the memo names no control actions, whatever an earlier
+// SNES load left in the table.
+TEST_F(MonsterRender, ShowMonsterOnGbaNamesNoControlActions) {
+    const auto out = RunCaptured(RunShow, {"monster", "3", Path("game.gba")}).out;
+    const auto at = out.find("Manip.:");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.substr(at, out.find("\n\n", at) - at),
+              "Manip.:  " + std::string(31, ' ') + "\n" + std::string(40, ' '));
+}
+
 TEST_F(MonsterRender, ShowMonsterRange) {
     const struct {
         std::string image, index;

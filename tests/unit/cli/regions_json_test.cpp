@@ -40,20 +40,22 @@ TEST_F(RegionsJsonTest, InfoRegionsFollowTheUsualLines) {
     const auto snes = RunCaptured(RunInfo, {Path("headed.smc"), "--regions"});
     ASSERT_EQ(snes.status, 0) << snes.err;
     const auto lines = Lines(snes.out);
-    ASSERT_EQ(lines.size(), 6 + SnesRegions().size());
     const auto plain = Lines(RunCaptured(RunInfo, {Path("headed.smc")}).out);
-    EXPECT_EQ(std::vector(lines.begin(), lines.begin() + 6), plain);
-    EXPECT_EQ(lines[6], "item_names\t0x111580\t2331"); // 0x111380 after the 512-byte header
+    const auto n = plain.size(); // the counts and the identification lines
+    ASSERT_EQ(lines.size(), n + SnesRegions().size());
+    EXPECT_EQ(std::vector(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n)), plain);
+    EXPECT_EQ(lines[n], "item_names\t0x111580\t2331"); // 0x111380 after the 512-byte header
     EXPECT_EQ(lines.back(), "map_tile_block_5\t0xB0200\t196096");
 
     const auto gba = RunCaptured(RunInfo, {"--regions", Path("game.gba")});
     ASSERT_EQ(gba.status, 0) << gba.err;
     const auto g = Lines(gba.out);
-    ASSERT_EQ(g.size(), 6 + GbaRegions().size());
-    EXPECT_EQ(g[6], "weapon_table\t0x155810\t1536");
+    const auto gn = Lines(RunCaptured(RunInfo, {Path("game.gba")}).out).size();
+    ASSERT_EQ(g.size(), gn + GbaRegions().size());
+    EXPECT_EQ(g[gn], "weapon_table\t0x155810\t1536");
     auto d = std::make_unique<GameData>();
     LoadGBAROM(SpanImage(fixtures::BuildGbaImage()), *d);
-    EXPECT_EQ(g[9], "text_bank\t0x36DD54\t" + std::to_string(d->gbaTextBank.size()));
+    EXPECT_EQ(g[gn + 3], "text_bank\t0x36DD54\t" + std::to_string(d->gbaTextBank.size()));
 
     EXPECT_EQ(RunCaptured(RunInfo, {Path("game.gba"), "--region"}).status, 1);
 }

@@ -7,7 +7,7 @@
 #include "model/find.h"
 #include "model/xref.h"
 #include "rom/loaders.h"
-#include "tests/fixtures/planted.h"
+#include "tests/fixtures/planted_refs.h"
 #include "tests/fixtures/synthetic_image.h"
 
 namespace ts {

@@ -2,6 +2,7 @@
 // every picture painted through the views. Nothing may crash, hang or read outside a buffer
 // (the asan preset runs this under ASan and UBSan).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,9 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
+#include "model/compare.h"
+#include "export/export.h"
+#include "export/json_export.h"
 #include "rom/loaders.h"
 #include "tests/fixtures/browse_all.h"
 #include "tests/fixtures/image_writer.h"
@@ -132,20 +137,88 @@ std::vector<Hostile> HostileImages() {
     return list;
 }
 
+// Exports the data (JSON and SQLite) into dir: it completes and every JSON file parses.
+void ExportAndCheck(const GameData& d, bool gba, const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    const auto r = ExportImage(d, gba, dir, kExportJson | kExportSqlite);
+    ASSERT_EQ(r.status, ExportStatus::Done) << r.error;
+    for (const Kind kind : AllKinds()) {
+        std::ifstream in(dir / "json" / (std::string(KindWord(kind)) + ".json"));
+        const auto parsed = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << KindWord(kind);
+        EXPECT_EQ(static_cast<int>(parsed.size()), RecordCount(d, kind)) << KindWord(kind);
+    }
+}
+
 TEST(HostileImages, LoadAndBrowseEverything) {
     const Bytes goodSnes = fx::BuildSnesImage(true), goodGba = fx::BuildGbaImage();
     const auto dataDir = (std::filesystem::temp_directory_path() / "ts_sweep_no_data").string();
+    const auto exportDir =
+        std::filesystem::temp_directory_path() / ("ts_sweep_export_" + std::to_string(::getpid()));
+    const auto hostile = HostileImages();
+    for (std::size_t k = 0; k < hostile.size(); ++k) {
+        const auto& h = hostile[k];
+        SCOPED_TRACE(h.name);
+        auto d = std::make_unique<GameData>();
+        {
+            Watchdog dog(h.name, kBound);
+            // An earlier good load of the other platform: its tables stay where the new load does
+            // not write.
+            h.gba ? LoadSNESROM(SpanImage(goodSnes), *d) : LoadGBAROM(SpanImage(goodGba), *d);
+            const auto keptName = d->itemNames[h.gba ? 0 : 259];
+            h.gba ? LoadGBAROM(SpanImage(h.bytes), *d) : LoadSNESROM(SpanImage(h.bytes), *d);
+            EXPECT_EQ(d->itemNames[h.gba ? 0 : 259], keptName);
+            EXPECT_GT(fx::BrowseAll(*d, {h.gba, dataDir, 8}), 0u);
+        }
+        // Exported: each named image and every fourth poured or cut one, with a bound of its own.
+        if (k % 4 == 0 || k < 11) {
+            Watchdog exportDog(h.name + " export", kBound);
+            ExportAndCheck(*d, h.gba, exportDir);
+        }
+    }
+    std::filesystem::remove_all(exportDir);
+}
+
+// A loaded image with its reader, for comparisons.
+struct Loaded {
+    std::unique_ptr<GameData> data = std::make_unique<GameData>();
+    SpanImage image;
+    bool gba;
+    Loaded(const Bytes& bytes, bool isGba) : image(bytes), gba(isGba) {
+        gba ? LoadGBAROM(image, *data) : LoadSNESROM(image, *data);
+    }
+    CompareSide Side() const {
+        return {data.get(), gba, gba ? 0 : SnesHeaderSize(image.size()), &image};
+    }
+};
+
+std::size_t CompareAll(const Loaded& a, const Loaded& b, bool json) {
+    const auto result = CompareImages(a.Side(), b.Side(), std::nullopt, json);
+    std::size_t n = json ? DiffJson(result).dump().size() : 0;
+    for (const auto& c : result.records) n += DiffLine(c).size();
+    for (const auto& r : result.regions) n += DiffLine(r).size();
+    return n;
+}
+
+// Each hostile image against the good image of its platform and against itself; the poured
+// ranges (small differences) also as JSON, the others (differences everywhere) also against the
+// other platform's good image.
+TEST(HostileImages, CompareWithGoodImagesAndThemselves) {
+    const Bytes snes = fx::BuildSnesImage(true), gba = fx::BuildGbaImage();
+    const Loaded goodSnes(snes, false), goodGba(gba, true);
     for (const auto& h : HostileImages()) {
         SCOPED_TRACE(h.name);
         Watchdog dog(h.name, kBound);
-        auto d = std::make_unique<GameData>();
-        // An earlier good load of the other platform: its tables stay where the new load does not
-        // write.
-        h.gba ? LoadSNESROM(SpanImage(goodSnes), *d) : LoadGBAROM(SpanImage(goodGba), *d);
-        const auto keptName = d->itemNames[h.gba ? 0 : 259];
-        h.gba ? LoadGBAROM(SpanImage(h.bytes), *d) : LoadSNESROM(SpanImage(h.bytes), *d);
-        EXPECT_EQ(d->itemNames[h.gba ? 0 : 259], keptName);
-        EXPECT_GT(fx::BrowseAll(*d, {h.gba, dataDir, 8}), 0u);
+        const Loaded hostile(h.bytes, h.gba), again(h.bytes, h.gba);
+        const bool poured = h.name.find("poured") != std::string::npos;
+        EXPECT_GT(CompareAll(hostile, h.gba ? goodGba : goodSnes, poured), 0u);
+        if (!poured) {
+            CompareAll(h.gba ? goodSnes : goodGba, hostile, false);
+            for (const Kind kind : AllKinds())
+                ChangedRecords(hostile.Side(), goodSnes.Side(), kind);
+        }
+        const auto self = CompareImages(hostile.Side(), again.Side());
+        EXPECT_TRUE(self.records.empty() && self.regions.empty());
     }
 }
 

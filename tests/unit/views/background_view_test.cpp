@@ -84,6 +84,30 @@ TEST(lbBackgroundClick, LabelsAndSlider) {
     }
 }
 
+// An SNES image has no background bank: a click decodes nothing, reports nothing and leaves the
+// labels empty under the note, whatever an earlier GBA image left in the tables.
+TEST(lbBackgroundClick, SnesImageDecodesNothing) {
+    const auto d = OneBackground();
+    d->gbaBackgroundOffsets[5] = {0, 0, 0}; // an all-zero tile block is not an LZ77 stream
+    auto buffers = std::make_unique<PictureBuffers>();
+    buffers->tilePixels[1] = 9;
+    for (const int b : {31, 5}) {
+        const auto s = lbBackgroundClick(*d, b, *buffers, false);
+        EXPECT_TRUE(s.messages.empty()) << b;
+        for (const char* name : kBackgroundBlockLabels) EXPECT_EQ(Label(s, name), "") << name;
+        EXPECT_EQ(Label(s, "lBackNote"), kBackgroundsGbaOnly);
+        EXPECT_EQ(s.labels.Find("lBackNote")->visible, true);
+        EXPECT_EQ(s.labels.Find("sbBackAnim")->visible, false);
+    }
+    EXPECT_EQ(buffers->tilePixels[1], 9);
+    EXPECT_EQ(buffers->backgroundColours[1], 0u);
+    // On a GBA image the note is hidden and an all-zero block is reported as before.
+    const auto gba = lbBackgroundClick(*d, 5, *buffers);
+    EXPECT_EQ(gba.labels.Find("lBackNote")->visible, false);
+    EXPECT_EQ(gba.messages, std::vector<std::string>{"Not valid LZ77 stream"});
+    EXPECT_EQ(BackgroundPageReset(true).Find("lBackNote")->visible, false);
+}
+
 TEST(PaintBackground, ZoomSizesSlideAndNoSelection) {
     const auto d = OneBackground();
     auto buffers = std::make_unique<PictureBuffers>();

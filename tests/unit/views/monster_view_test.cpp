@@ -105,6 +105,18 @@ TEST(ShowMonsterInfo, GbaNamesLevelZeroAndNamesOutsideTheirTables) {
     for (const auto& c : cases) EXPECT_EQ(lines[c.line], c.want) << c.line;
 }
 
+// The GBA loader leaves the control table alone: whatever it holds is not this image's.
+TEST(ShowMonsterInfo, GbaManipLinesNameNoActions) {
+    const auto d = CraftedMonster();
+    MonsterInfoOptions gba;
+    gba.isGba = true;
+    const auto lines = Info(*d, 2, gba);
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(lines[17], "Manip.:  " + std::string(15, ' ') + " " + std::string(15, ' '));
+    EXPECT_EQ(lines[18], std::string(9 + 31, ' '));
+    EXPECT_EQ(lines[16], "Release: (30) Flare"); // the release action is the image's own
+}
+
 TEST(ShowMonsterInfo, DumpsComeFirstWrappedAtTheWidth) {
     const auto d = CraftedMonster();
     const Lines hex = {"Data (hex): 1E 0C 03 0A 05 07 08 09 34 ",

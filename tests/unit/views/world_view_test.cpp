@@ -94,7 +94,9 @@ TEST_F(WorldFolder, PictureScaledIntoTheSquareWithOrWithoutGrid) {
 TEST_F(WorldFolder, MissingPictureGivesAnEmptySquareAndANote) {
     for (const bool grid : {false, true}) {
         const auto m = UpdateMapImage(dir_.string(), 2, grid);
-        EXPECT_EQ(m.note, (dir_ / "Quorandel World3.png").string() + " not found");
+        EXPECT_EQ(m.note,
+                  "World map picture missing: put Quorandel World3.png in the data folder " +
+                      dir_.string());
         ASSERT_EQ(m.picture.width(), 400);
         EXPECT_EQ(m.picture.at(10, 10), kWhite);
         EXPECT_EQ(m.picture.at(100, 10), grid ? kBlack : kWhite);
@@ -104,6 +106,8 @@ TEST_F(WorldFolder, MissingPictureGivesAnEmptySquareAndANote) {
     fs::resize_file(dir_ / "x.png", 20);
     fs::rename(dir_ / "x.png", dir_ / "Quorandel World1.png");
     EXPECT_NE(UpdateMapImage(dir_.string(), 0, false).note, "");
+    EXPECT_EQ(MissingWorldPictureNote("", 1),
+              "World map picture missing: put Quorandel World2.png in the data folder .");
 }
 
 std::unique_ptr<GameData> Treasures() {

@@ -1,0 +1,69 @@
+// Compare mode of the main window: a second image opened read-only, the records that differ
+// marked in every list, a "Changed only" toggle per list and a table of the selected record's
+// changed fields beside its memo. The first image's tables and memos never change because of it.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QObject>
+
+#include "app/app_context.h"
+#include "app/compare/changed_fields_table.h"
+#include "model/compare.h"
+
+namespace ts::app {
+
+class TfmMain;
+
+// Item data role of list entries: true for a record that differs from the other image.
+inline constexpr int kChangedRole = Qt::UserRole + 40;
+
+class CompareController : public QObject {
+    Q_OBJECT
+  public:
+    explicit CompareController(TfmMain& window);
+    ~CompareController() override;
+
+    QAction* CompareAction() const { return compare_; }
+    QAction* StopAction() const { return stop_; }
+    bool Comparing() const { return other_ != nullptr; }
+
+    // Opens path as the other image; a file that cannot be opened is reported and changes
+    // nothing. Returns true when the comparison runs.
+    bool CompareWith(const QString& path);
+    void StopComparing();
+    // Compares again after the first image changed (a new load).
+    void Refresh();
+
+  private:
+    struct Pane {
+        QListWidget* list;
+        Kind kind;
+        QCheckBox* changedOnly;
+        ChangedFieldsTable* table; // null where the page has no memo
+        std::set<int> changed;
+    };
+    void BuildPanes();
+    void MarkList(Pane& pane);
+    void ShowSelected(Pane& pane);
+    QString CaptionText() const;
+    CompareSide First() const;
+    CompareSide Second() const;
+
+    TfmMain& window_;
+    QAction* compare_;
+    QAction* stop_;
+    std::vector<Pane> panes_;
+    std::unique_ptr<GameData> other_;
+    bool otherGba_ = false;
+    QString otherPath_;
+    QString firstTitle_;
+    bool marking_ = false;
+};
+
+} // namespace ts::app

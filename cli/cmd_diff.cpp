@@ -1,0 +1,51 @@
+#include <iostream>
+#include <optional>
+
+#include "cli/cli_common.h"
+#include "model/compare.h"
+
+namespace ts::cli {
+
+int RunDiff(const Args& args) {
+    Args pos;
+    std::optional<Kind> only;
+    bool json = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto& a = args[i];
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--kind") {
+            if (i + 1 >= args.size()) return UsageError("--kind needs a KIND");
+            only = ParseKind(args[++i]);
+            if (!only) return UsageError("unknown kind: " + args[i]);
+        } else if (a.starts_with("--")) {
+            return UsageError("unknown option: " + a);
+        } else {
+            pos.push_back(a);
+        }
+    }
+    if (pos.size() != 2) return UsageError("diff takes IMAGE_A and IMAGE_B");
+    const auto imgA = LoadImage(pos[0]);
+    if (!imgA.data) return kNotFound;
+    const auto imgB = LoadImage(pos[1]);
+    if (!imgB.data) return kNotFound;
+    // The region bytes are read again; a file that vanished since its load reads as empty.
+    const auto fileA = FileImage::Open(pos[0]), fileB = FileImage::Open(pos[1]);
+    const SpanImage none({});
+    const CompareSide a{imgA.data.get(), imgA.outcome.isGBA, imgA.outcome.header,
+                        fileA ? static_cast<const ImageReader*>(fileA.get()) : &none};
+    const CompareSide b{imgB.data.get(), imgB.outcome.isGBA, imgB.outcome.header,
+                        fileB ? static_cast<const ImageReader*>(fileB.get()) : &none};
+    const auto comparison = CompareImages(a, b, only, json);
+    if (json) {
+        std::cout << DiffJson(comparison).dump(2) << "\n";
+        return kDone;
+    }
+    std::vector<std::string> lines;
+    for (const auto& c : comparison.records) lines.push_back(DiffLine(c));
+    for (const auto& r : comparison.regions) lines.push_back(DiffLine(r));
+    PrintLines(lines);
+    return kDone;
+}
+
+} // namespace ts::cli
