@@ -27,6 +27,7 @@ struct AppContext {
     std::function<void()> openRom;               // bOpenROMClick
     std::function<void()> exportAll;             // bExportAllClick
     std::function<void(const QString&)> message; // a message box (tests capture it)
+    std::function<void()> recordShown; // a page shows another record (after its click handler)
 };
 
 // The folder pictures and music are read from: TABLESCOPE_DATA_DIR when set, else the first of

@@ -18,6 +18,7 @@
 #include "app/export_dialog.h"
 #include "app/menus.h"
 #include "app/pages/page_registry.h"
+#include "app/record_navigator.h"
 #include "app/settings.h"
 #include "app/status_line.h"
 #include "rom/loaders.h"
@@ -89,6 +90,8 @@ TfmMain::TfmMain(QWidget* parent)
     exportAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(exportAll, &QAction::triggered, this, [this] { context_.exportAll(); });
     AddFileAction(exportAll);
+    // Search, References and Back/Forward over every page with records.
+    new RecordNavigator(*this);
     status_ = new StatusLine(this);
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(status_, 1);

@@ -61,6 +61,20 @@ constexpr Command kCommands[] = {
      "  gba2ansi HEX    GBA bytes (hexadecimal) to text\n"
      "  ansi2gba TEXT   text to GBA bytes (hexadecimal)\n"
      "  gba N IMAGE     GBA text number N and its file offset\n"},
+    {"find", RunFind, "find TEXT IMAGE [--json]",
+     "Prints every named record whose name contains TEXT (ASCII letters compared without case),\n"
+     "one \"<kind><TAB><index><TAB><name>\" line each: weapons, armours, items, actions,\n"
+     "abilities, jobs, monsters, then maps, each by index. Nothing found: no output.\n"
+     "  --json   an array of {\"kind\", \"index\", \"name\"} instead of lines\n"},
+    {"xref", RunXref, "xref KIND INDEX IMAGE [--json]",
+     "Prints everything that refers to one record, grouped by relation, one line each:\n"
+     "  <relation><TAB><kind><TAB><index><TAB><name>[<TAB>detail]\n"
+     "relations: drop steal chest release control battle job ai cast use group zone dungeon\n"
+     "           event box\n"
+     "KIND: weapon armour item action ability job monster map battle monster_group\n"
+     "      world_zone treasure dungeon event background\n"
+     "INDEX is decimal or 0x hexadecimal; outside the kind's range is a usage error.\n"
+     "  --json   an array of {\"relation\", \"kind\", \"index\", \"name\"[, \"detail\"]}\n"},
     {"export", RunExport, "export IMAGE -o DIR [--format json,sqlite,png]",
      "Writes the whole image as data into DIR, which is created if missing (its parent must\n"
      "exist): json/<kind>.json for every kind, tablescope.sqlite, and every monster sprite,\n"

@@ -18,6 +18,8 @@ int RunDecompress(const Args& args);
 int RunCsv(const Args& args);
 int RunText(const Args& args);
 int RunRender(const Args& args);
+int RunFind(const Args& args);
+int RunXref(const Args& args);
 int RunExport(const Args& args);
 int RunDiff(const Args& args);
 

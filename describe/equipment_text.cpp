@@ -132,12 +132,16 @@ std::string ElementTypeText(std::uint8_t formula, std::uint8_t p1, std::uint8_t 
     return ElementsText(static_cast<std::uint8_t>(ElementTypeValue(formula, p1, p3)));
 }
 
+bool IsSpellChanceFormula(std::uint8_t formula) {
+    return In(kSpellChanceFormulas, formula);
+}
+
 std::string ActionFXText(std::uint8_t formula, std::uint8_t p2, std::uint8_t p3) {
     if (p2 == 0) return {};
     if (formula == 0x28) return Format("Do %d dmg", {p2 + 256 * p3});
     if (formula == 0x3C) return Format("+%d Atk for %d MP", {p2, p3});
     if (formula == 0x35) return Format("%d%% Status-%s", {p2 & 0x7F, StatusText1(p3, true)});
-    if (In(kSpellChanceFormulas, formula)) return Format("%d%% %s", {p2, CastSpellText(p3)});
+    if (IsSpellChanceFormula(formula)) return Format("%d%% %s", {p2, CastSpellText(p3)});
     return {};
 }
 

@@ -20,6 +20,8 @@ int StrongVsValue(std::uint8_t formula, std::uint8_t p1, std::uint8_t p3);
 std::string ElementTypeText(std::uint8_t formula, std::uint8_t p1, std::uint8_t p3);
 int ElementTypeValue(std::uint8_t formula, std::uint8_t p1, std::uint8_t p3);
 std::string ActionFXText(std::uint8_t formula, std::uint8_t p2, std::uint8_t p3);
+// True when the formula casts the spell p3 by chance p2 (the spell of ActionFXText).
+bool IsSpellChanceFormula(std::uint8_t formula);
 
 // Multi-line blocks, lines broken by a lone CR.
 std::string WeaponSpecialText(std::uint8_t a, std::uint8_t b, std::uint8_t c);

@@ -11,7 +11,7 @@
 namespace ts::app {
 
 AbilityPage::AbilityPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : QWidget(parent), ListRecordPage(Kind::Ability), context_(context),
       list_(new FilterList(
           {"lbAbility", "SpeedButton4", "bFilterAbilitySort", "bFilterAbilityALL", "SpeedButton8"},
           context, this)),

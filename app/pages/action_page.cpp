@@ -58,7 +58,7 @@ QSize MagicItemDelegate::sizeHint(const QStyleOptionViewItem& option,
 }
 
 ActionPage::ActionPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : QWidget(parent), ListRecordPage(Kind::Action), context_(context),
       list_(new FilterList(
           {"lbMagic", "SpeedButton3", "bFilterMagicSort", "bFilterMagicALL", "SpeedButton6"},
           context, this)),

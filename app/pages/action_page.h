@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "app/pages/record_page.h"
 #include "app/widgets/filter_list.h"
 
 namespace ts::app {
@@ -28,7 +29,7 @@ class MagicItemDelegate : public QStyledItemDelegate {
     const QAbstractButton* all_;
 };
 
-class ActionPage : public QWidget {
+class ActionPage : public QWidget, public ListRecordPage {
     Q_OBJECT
   public:
     explicit ActionPage(AppContext& context, QWidget* parent = nullptr);
@@ -38,6 +39,9 @@ class ActionPage : public QWidget {
     void lbMagicClick(int index);
 
     QAbstractButton* AllButton() const { return list_->AllButton(); }
+
+  protected:
+    FilterList* RecordList() const override { return list_; }
 
   private:
     QWidget* BuildAdvanced();

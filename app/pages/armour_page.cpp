@@ -23,7 +23,7 @@ constexpr const char* kSlotCaptions[] = {"Sh", "He", "Bo", "Ac"};
 } // namespace
 
 ArmourPage::ArmourPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : QWidget(parent), ListRecordPage(Kind::Armour), context_(context),
       list_(new FilterList(
           {"lbArmor", "SpeedButton1", "bFilterArmorSort", "bFilterAALL", "bAdvancedA"}, context,
           this)),

@@ -6,12 +6,13 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "app/pages/record_page.h"
 #include "app/widgets/arrow_popup_button.h"
 #include "app/widgets/filter_list.h"
 
 namespace ts::app {
 
-class ArmourPage : public QWidget {
+class ArmourPage : public QWidget, public ListRecordPage {
     Q_OBJECT
   public:
     explicit ArmourPage(AppContext& context, QWidget* parent = nullptr);
@@ -24,6 +25,9 @@ class ArmourPage : public QWidget {
 
     // The list as it stands, for the export.
     const ListProvider& List() const { return *list_; }
+
+  protected:
+    FilterList* RecordList() const override { return list_; }
 
   private:
     QWidget* BuildAdvanced();

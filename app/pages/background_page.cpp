@@ -31,7 +31,7 @@ Colour ButtonFace(const QWidget* w) {
 }
 
 BackgroundPage::BackgroundPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : QWidget(parent), ListRecordPage(Kind::Background), context_(context),
       list_(new FilterList({"lbBackground", "SpeedButton11", "", "", ""}, context, this)),
       picture_(new CanvasView("iBackground")), zoomLabel_(new QLabel("Zoom: 2x", this)),
       zoom_(MakeBar("sbBackZoom", "Zoom", this)),

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "app/pages/record_page.h"
 #include "app/widgets/canvas_view.h"
 #include "app/widgets/filter_list.h"
 #include "gfx/canvas.h"
@@ -15,7 +16,7 @@ namespace ts::app {
 // The button colour of the widget's palette, red in the low byte.
 Colour ButtonFace(const QWidget* w);
 
-class BackgroundPage : public QWidget {
+class BackgroundPage : public QWidget, public ListRecordPage {
     Q_OBJECT
   public:
     explicit BackgroundPage(AppContext& context, QWidget* parent = nullptr);
@@ -24,6 +25,9 @@ class BackgroundPage : public QWidget {
     void lbBackgroundClick(int background);
     void sbBackZoomChange();
     void sbBackAnimChange();
+
+  protected:
+    FilterList* RecordList() const override { return list_; }
 
   private:
     void Repaint();

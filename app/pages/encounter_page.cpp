@@ -143,6 +143,7 @@ void EncounterPage::lbBattlesClick() {
     Memo memo;
     if (!ShowBattleInfo(context_.data, battle, memo)) return;
     ShowMemo(info_, memo);
+    shown_ = RecordKey{Kind::Battle, battle};
     picture_->SetCanvas(ComposeBattlePicture(context_.data, battle, context_.dataDir,
                                              SpriteFromImage(context_.data, context_.isGBA)));
 }
@@ -162,6 +163,7 @@ void EncounterPage::bEncounterClick(QAbstractButton* sender) {
         list->setCurrentRow(*battle);
     }
     lbBattlesClick();
+    if (context_.recordShown) context_.recordShown();
 }
 
 void EncounterPage::sbMobGroupChange() {
@@ -176,6 +178,58 @@ void EncounterPage::sbMobGroupChange() {
 void EncounterPage::SelectMobGroup(int group) {
     if (group < groupBar_->minimum() || group > groupBar_->maximum()) return;
     groupBar_->setValue(group);
+}
+
+bool EncounterPage::Holds(Kind kind) const {
+    switch (kind) {
+    case Kind::Battle:
+    case Kind::MonsterGroup:
+    case Kind::WorldZone:
+    case Kind::Treasure:
+    case Kind::Dungeon:
+    case Kind::Map:
+    case Kind::Event:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EncounterPage::ShowRecord(Kind kind, int index) {
+    if (kind == Kind::Battle) return list_->ShowEntry(index);
+    bool shown = false;
+    switch (kind) {
+    case Kind::MonsterGroup:
+        shown = index >= groupBar_->minimum() && index <= groupBar_->maximum();
+        if (shown && groupBar_->value() == index)
+            sbMobGroupChange();
+        else if (shown)
+            groupBar_->setValue(index);
+        break;
+    case Kind::WorldZone:
+        inner_->setCurrentWidget(world_);
+        shown = world_->ShowZone(index);
+        break;
+    case Kind::Treasure:
+        inner_->setCurrentWidget(treasure_);
+        shown = treasure_->ShowTreasure(index);
+        break;
+    case Kind::Dungeon:
+    case Kind::Map:
+        inner_->setCurrentWidget(dungeon_);
+        shown = dungeon_->ShowMap(index);
+        break;
+    case Kind::Event:
+        inner_->setCurrentWidget(event_);
+        shown = event_->ShowEvent(index);
+        break;
+    default:
+        break;
+    }
+    if (!shown) return false;
+    shown_ = RecordKey{kind, index};
+    if (context_.recordShown) context_.recordShown();
+    return true;
 }
 
 void EncounterPage::bBattleMusicPlayClick() {

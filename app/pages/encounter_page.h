@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "app/pages/record_page.h"
 #include "app/widgets/battle_music.h"
 #include "app/widgets/canvas_view.h"
 #include "app/widgets/filter_list.h"
@@ -26,7 +27,7 @@ class TreasureTab;
 class DungeonTab;
 class EventTab;
 
-class EncounterPage : public QWidget {
+class EncounterPage : public QWidget, public RecordPage {
     Q_OBJECT
   public:
     explicit EncounterPage(AppContext& context, QWidget* parent = nullptr);
@@ -45,6 +46,12 @@ class EncounterPage : public QWidget {
     void bBattleMusicPlayClick();
     // Sets sbMobGroup's position; a group outside its range is not shown.
     void SelectMobGroup(int group);
+
+    // Battles in the list; monster groups in their box; world zones, chests, dungeon maps (and
+    // maps) and events on their inner pages.
+    bool Holds(Kind kind) const override;
+    bool ShowRecord(Kind kind, int index) override;
+    std::optional<RecordKey> ShownRecord() const override { return shown_; }
 
     // Tests give the music a media side that needs no sound device.
     void SetMusicOutput(std::function<std::unique_ptr<MusicOutput>()> make);
@@ -67,6 +74,7 @@ class EncounterPage : public QWidget {
     DungeonTab* dungeon_ = nullptr;
     EventTab* event_ = nullptr;
     std::unique_ptr<BattleMusic> music_;
+    std::optional<RecordKey> shown_; // the battle clicked or the record opened last
 };
 
 } // namespace ts::app

@@ -24,7 +24,7 @@ constexpr const char* kUseCaptions[] = {"Th", "Bt", "Mx", "Dr"};
 } // namespace
 
 ItemPage::ItemPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : QWidget(parent), ListRecordPage(Kind::Item), context_(context),
       list_(new FilterList(
           {"lbItem", "SpeedButton7", "bFilterItemSort", "bFilterItemALL", "SpeedButton12"}, context,
           this)),

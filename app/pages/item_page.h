@@ -5,11 +5,12 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "app/pages/record_page.h"
 #include "app/widgets/filter_list.h"
 
 namespace ts::app {
 
-class ItemPage : public QWidget {
+class ItemPage : public QWidget, public ListRecordPage {
     Q_OBJECT
   public:
     explicit ItemPage(AppContext& context, QWidget* parent = nullptr);
@@ -17,6 +18,9 @@ class ItemPage : public QWidget {
     // Rebuilds lbItem under the use filter that is down.
     void FilterItemClick();
     void lbItemClick(int index);
+
+  protected:
+    FilterList* RecordList() const override { return list_; }
 
   private:
     QWidget* BuildAdvanced();

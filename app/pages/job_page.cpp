@@ -64,7 +64,7 @@ QGroupBox* NamedValueGroup(const QString& title, const QString& labelPrefix,
 } // namespace
 
 JobPage::JobPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : QWidget(parent), ListRecordPage(Kind::Job), context_(context),
       list_(new FilterList(
           {"lbJob", "SpeedButton5", "bFilterJobSort", "bFilterJobALL", "SpeedButton10"}, context,
           this)),

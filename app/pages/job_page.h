@@ -5,12 +5,13 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "app/pages/record_page.h"
 #include "app/widgets/filter_list.h"
 #include "app/widgets/job_sprite_widget.h"
 
 namespace ts::app {
 
-class JobPage : public QWidget {
+class JobPage : public QWidget, public ListRecordPage {
     Q_OBJECT
   public:
     explicit JobPage(AppContext& context, QWidget* parent = nullptr);
@@ -19,6 +20,9 @@ class JobPage : public QWidget {
     void lbJobClick(int index);
 
     JobSpriteWidget* Sprite() const { return sprite_; }
+
+  protected:
+    FilterList* RecordList() const override { return list_; }
 
   private:
     QWidget* BuildAdvanced();

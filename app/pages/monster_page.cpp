@@ -29,7 +29,8 @@ void ReleaseOther(QToolButton* pressed, QToolButton* other) {
 } // namespace
 
 MonsterPage::MonsterPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), rows_(BuildSpritePaletteRows()),
+    : QWidget(parent), ListRecordPage(Kind::Monster), context_(context),
+      rows_(BuildSpritePaletteRows()),
       list_(new FilterList({"lbMob", "SpeedButton2", "bFilterMobSort", "", ""}, context, this)),
       infoM_(MakeMemo("InfoM", this)), infoAI_(MakeMemo("InfoAI", this)),
       splitter_(new QSplitter(Qt::Horizontal, this)) {

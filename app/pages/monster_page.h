@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "app/pages/record_page.h"
 #include "app/widgets/canvas_view.h"
 #include "app/widgets/filter_list.h"
 #include "app/widgets/monster_sprite_widget.h"
@@ -16,7 +17,7 @@
 
 namespace ts::app {
 
-class MonsterPage : public QWidget {
+class MonsterPage : public QWidget, public ListRecordPage {
     Q_OBJECT
   public:
     explicit MonsterPage(AppContext& context, QWidget* parent = nullptr);
@@ -40,6 +41,9 @@ class MonsterPage : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  protected:
+    FilterList* RecordList() const override { return list_; }
 
   private:
     QWidget* BuildButtons();

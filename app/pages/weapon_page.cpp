@@ -21,7 +21,7 @@ constexpr const char* kTypeCaptions[] = {"Kn", "NS", "Sw", "KS", "Sp", "Ax", "Hm
 } // namespace
 
 WeaponPage::WeaponPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : QWidget(parent), ListRecordPage(Kind::Weapon), context_(context),
       list_(new FilterList({"lbWeapon", "bOpenROM", "bFilterSort", "bFilterALL", "bAdvanced"},
                            context, this)),
       info_(MakeMemo("Info", this)) {

@@ -161,6 +161,18 @@ void WorldMapTab::iMapMouseDown(int x, int y) {
     SelectGroup();
 }
 
+bool WorldMapTab::ShowZone(int z) {
+    if (z < 0 || z >= kWorlds * 256) return false;
+    const int world = z / 256, y = z % 256 / 32, x = z % 32 / 4, zone = z % 4;
+    if (world_->checkedId() != world) {
+        world_->button(world)->setChecked(true);
+        UpdateMapImage();
+    }
+    zone_->button(zone)->setChecked(true);
+    iMapMouseDown(x * kMapAreaSide, y * kMapAreaSide);
+    return true;
+}
+
 void WorldMapTab::rgZoneClick() {
     SelectGroup();
 }
@@ -201,6 +213,24 @@ void TreasureTab::Refresh() {
     TreasureChange();
 }
 
+namespace {
+
+// Moves the bar to n as a user would, or runs its change handler when it stands there already.
+bool ShowOnBar(QScrollBar* bar, int n, const std::function<void()>& change) {
+    if (n < bar->minimum() || n > bar->maximum()) return false;
+    if (bar->value() == n)
+        change();
+    else
+        bar->setValue(n); // the bar's change handler runs
+    return true;
+}
+
+} // namespace
+
+bool TreasureTab::ShowTreasure(int p) {
+    return ShowOnBar(bar_, p, [this] { TreasureChange(); });
+}
+
 void TreasureTab::TreasureChange() {
     if (!context_.romLoaded) return;
     const auto view = ts::TreasureChange(context_.data, bar_->value());
@@ -235,6 +265,10 @@ void DungeonTab::DungeonMapChange() {
     ShowBattleButton(group_, view.bMobDungeon);
 }
 
+bool DungeonTab::ShowMap(int m) {
+    return ShowOnBar(bar_, m, [this] { DungeonMapChange(); });
+}
+
 void DungeonTab::bMobDungeonClick() {
     const int tag = group_->property("tag").toInt();
     if (tag >= 0) links_.selectMobGroup(tag);
@@ -251,6 +285,10 @@ EventTab::EventTab(AppContext& context, EncounterLinks links, QWidget* parent)
         TwoBattleButtons(common_, uncommon_, "bMobEventCommon", "bMobEventUncommon", links, this);
     LayOutNumberPage(this, bar_, info_, buttons);
     connect(bar_, &QScrollBar::valueChanged, this, [this] { MobEventChange(); });
+}
+
+bool EventTab::ShowEvent(int e) {
+    return ShowOnBar(bar_, e, [this] { MobEventChange(); });
 }
 
 void EventTab::MobEventChange() {

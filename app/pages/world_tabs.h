@@ -39,6 +39,9 @@ class WorldMapTab : public QWidget {
     void UpdateMapImage();
     void iMapMouseDown(int x, int y);
     void rgZoneClick();
+    // Shows world zone z (world * 256 + Y * 32 + X * 4 + zone) as clicks on the world, the area
+    // and the zone would; false outside the table.
+    bool ShowZone(int z);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +69,8 @@ class TreasureTab : public QWidget {
     // The load's refresh: the scroll bar reaches the last treasure, the current one is shown.
     void Refresh();
     void TreasureChange();
+    // Moves sbTreasure to p and shows it; false outside its range.
+    bool ShowTreasure(int p);
 
   private:
     AppContext& context_;
@@ -82,6 +87,7 @@ class DungeonTab : public QWidget {
 
     void DungeonMapChange();
     void bMobDungeonClick();
+    bool ShowMap(int m); // sbEncMap at m
 
   private:
     AppContext& context_;
@@ -97,6 +103,7 @@ class EventTab : public QWidget {
     EventTab(AppContext& context, EncounterLinks links, QWidget* parent = nullptr);
 
     void MobEventChange();
+    bool ShowEvent(int e); // sbEncEvent at e
 
   private:
     AppContext& context_;

@@ -57,6 +57,9 @@ FilterList::FilterList(const FilterListNames& names, AppContext& context, QWidge
         if (list_->row(item) == rowAtPress_) emit recordChosen(item->data(Qt::UserRole).toInt());
     });
     list_->viewport()->installEventFilter(this);
+    connect(this, &FilterList::recordChosen, this, [&context] {
+        if (context.recordShown) context.recordShown();
+    });
 }
 
 bool FilterList::eventFilter(QObject* watched, QEvent* event) {
@@ -98,6 +101,29 @@ void FilterList::SetEntries(ListEntries entries) {
     }
     list_->setCurrentRow(-1);
     list_->clearSelection();
+}
+
+int FilterList::RowOf(int index) const {
+    for (int row = 0; row < list_->count(); ++row)
+        if (list_->item(row)->data(Qt::UserRole).toInt() == index) return row;
+    return -1;
+}
+
+bool FilterList::ShowEntry(int index) {
+    int row = RowOf(index);
+    if (row < 0 && all_ && !all_->isChecked()) {
+        all_->click(); // the page rebuilds the list under "ALL"
+        row = RowOf(index);
+    }
+    if (row < 0) return false;
+    list_->scrollToItem(list_->item(row));
+    if (list_->currentRow() == row) {
+        list_->item(row)->setSelected(true);
+        emit recordChosen(index);
+    } else {
+        list_->setCurrentRow(row);
+    }
+    return true;
 }
 
 ListEntries FilterList::Entries() const {

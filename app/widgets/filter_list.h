@@ -40,6 +40,10 @@ class FilterList : public QWidget, public ListProvider {
 
     // The table index of the selected entry, or -1.
     int SelectedIndex() const;
+    // Selects the entry of table index `index` as a click would (the click handler runs through
+    // recordChosen), pressing "ALL" first when the filter down hides it. False when the list
+    // holds no such entry even then.
+    bool ShowEntry(int index);
 
     // The entries as the list shows them now.
     ListEntries Entries() const override;
@@ -52,6 +56,7 @@ class FilterList : public QWidget, public ListProvider {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    int RowOf(int index) const;
     QToolButton* MakeButton(const QString& objectName, const QString& caption, const QString& hint);
 
     QButtonGroup* group_;
