@@ -224,14 +224,14 @@ class DesktopTest : public QObject {
         ClearSettings();
         const QString path = app::SettingsFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
+        static constexpr char kJunk[] =
+            "\x00\xff\xfe[\x01\n=\x80\x81\n\n[window]\ngeometry=@ByteArray("
+            "\xde\xad)\n";
         const struct {
             const char* name;
             QByteArray text;
         } files[] = {
-            {"binary junk",
-             QByteArray("\x00\xff\xfe[\x01\n=\x80\x81\n\n[window]\ngeometry=@ByteArray("
-                        "\xde\xad)\n",
-                        60)},
+            {"binary junk", QByteArray(kJunk, sizeof kJunk - 1)}, // with its zero byte
             {"wrong types", "[General]\nrecentFiles=\"\"\nopenFolder=/no/such/folder\n"
                             "[window]\ngeometry=banana\nadvanced=maybe\n"
                             "[display]\nsbMobZoom=999\nsbZoom=banana\nsbBackZoom=-5\n"
