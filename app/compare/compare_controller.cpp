@@ -91,22 +91,22 @@ CompareController::CompareController(TfmMain& window)
 CompareController::~CompareController() = default;
 
 void CompareController::BuildPanes() {
-    for (const auto& spec : kPanes) {
-        auto* list = window_.findChild<QListWidget*>(spec.list);
+    for (const auto& named : kPanes) {
+        auto* list = window_.findChild<QListWidget*>(named.list);
         if (!list) continue;
         auto* toggle = new QCheckBox("Changed only");
-        toggle->setObjectName(QString("cbChangedOnly_") + spec.list);
+        toggle->setObjectName(QString("cbChangedOnly_") + named.list);
         toggle->hide();
         InsertAfter(list, toggle);
         ChangedFieldsTable* table = nullptr;
-        if (spec.memo) {
-            if (auto* memo = window_.findChild<QWidget*>(spec.memo)) {
-                table = new ChangedFieldsTable(QString("tblChanges_") + spec.memo);
+        if (named.memo) {
+            if (auto* memo = window_.findChild<QWidget*>(named.memo)) {
+                table = new ChangedFieldsTable(QString("tblChanges_") + named.memo);
                 table->hide();
                 InsertAfter(memo, table);
             }
         }
-        panes_.push_back({list, spec.kind, toggle, table, {}});
+        panes_.push_back({list, named.kind, toggle, table, {}});
     }
     for (std::size_t i = 0; i < panes_.size(); ++i) {
         auto& pane = panes_[i];
