@@ -9,14 +9,33 @@
 
 #include "app/app_events.h"
 #include "gfx/tiles.h"
+#include "model/find.h"
+#include "model/xref.h"
 #include "rom/game_data.h"
 
 namespace ts::app {
 
-struct AppContext {
-    explicit AppContext(GameData& d) : data(d) {}
+// One image as the window shows it. A load builds a new one and replaces the shown one only
+// when it succeeded; nothing changes it afterwards, so other threads may read it.
+struct ShownImage {
+    GameData data;
+    bool isGBA = false;
+    QString path; // empty before the first load
+    XrefIndex xref;
+    NameIndex names;
+};
 
-    GameData& data;
+// Reads the image at path into a new ShownImage with its indexes; null with the reason in
+// *error when the file cannot be opened or holds nothing.
+std::shared_ptr<const ShownImage> LoadShownImage(const QString& path, QString* error);
+
+struct AppContext {
+    AppContext() : image(std::make_shared<const ShownImage>()) {}
+
+    // The image every page shows; never null (an empty image before the first load).
+    std::shared_ptr<const ShownImage> image;
+    const GameData& Data() const { return image->data; }
+
     bool romLoaded = false;  // ROMLoaded: list handlers do nothing while false
     bool isGBA = false;      // IsGBA: which loader ran last
     std::string dataDir;     // pictures and music beside the program
@@ -27,7 +46,6 @@ struct AppContext {
     std::function<void()> openRom;               // bOpenROMClick
     std::function<void()> exportAll;             // bExportAllClick
     std::function<void(const QString&)> message; // a message box (tests capture it)
-    std::function<void()> recordShown; // a page shows another record (after its click handler)
 };
 
 // The folder pictures and music are read from: TABLESCOPE_DATA_DIR when set, else the first of

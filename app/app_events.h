@@ -4,8 +4,10 @@
 #include <functional>
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 
+#include "model/xref.h"
 #include "views/lists.h"
 
 namespace ts::app {
@@ -21,6 +23,9 @@ class AppEvents : public QObject {
 
   signals:
     void imageLoaded();              // an image was loaded: every page shows it
+    // A page shows another record, however it was chosen (mouse, keys, filter, search, link,
+    // Back/Forward, a load); sent after the page shows it.
+    void currentRecordChanged(QWidget* page, ts::RecordKey key);
     void advancedClicked();          // a "Show/Hide Advanced" button was clicked
     void advancedToggled(bool wide); // that click widens (true) or narrows the window
     void advancedShown(bool shown);  // the advanced panels are shown (wide) or hidden (narrow)

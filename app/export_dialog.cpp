@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QThread>
 
 namespace ts::app {
@@ -73,16 +74,53 @@ QString ExportReport(const ExportResult& result, const QString& dir) {
     return text;
 }
 
+namespace {
+
+// A folder dialog that takes the name of a folder that does not exist yet: the export makes it.
+class ExportFolderDialog : public QFileDialog {
+  public:
+    explicit ExportFolderDialog(QWidget* parent) : QFileDialog(parent, "Export all to folder") {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+        setOption(QFileDialog::DontUseNativeDialog);
+        setLabelText(QFileDialog::Accept, "Export");
+    }
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1 && !QFileInfo::exists(chosen.first()) &&
+            QFileInfo(QFileInfo(chosen.first()).absolutePath()).isDir()) {
+            folder_ = chosen.first();
+            done(QDialog::Accepted);
+            return;
+        }
+        QFileDialog::accept();
+        if (result() == QDialog::Accepted && !selectedFiles().isEmpty())
+            folder_ = selectedFiles().first();
+    }
+
+    QString Folder() const { return folder_; }
+
+  private:
+    QString folder_;
+};
+
+} // namespace
+
 void ExportAll(QWidget* parent, const AppContext& context,
-               const std::function<void(const QString&)>& tell, QString dir) {
+               const std::function<void(const QString&, bool)>& tell, QString dir) {
     if (!context.romLoaded) {
-        tell("Open an image first: there is nothing to export.");
+        tell("Open an image first: there is nothing to export.", false);
         return;
     }
-    if (dir.isEmpty()) dir = QFileDialog::getExistingDirectory(parent, "Export all to folder");
+    if (dir.isEmpty()) {
+        ExportFolderDialog dialog(parent);
+        if (dialog.exec() == QDialog::Accepted) dir = dialog.Folder();
+    }
     if (dir.isEmpty()) return;
     ExportRunner runner(parent);
-    tell(ExportReport(runner.Run(context.data, context.isGBA, dir), dir));
+    const auto result = runner.Run(context.Data(), context.isGBA, dir);
+    tell(ExportReport(result, dir), result.status != ExportStatus::Failed);
 }
 
 } // namespace ts::app

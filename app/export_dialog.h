@@ -42,8 +42,9 @@ class ExportRunner : public QObject {
 QString ExportReport(const ExportResult& result, const QString& dir);
 
 // bExportAllClick: asks for a folder (unless dir is given), exports the loaded image into it and
-// tells the outcome through tell. Before a load it only tells that there is nothing to export.
+// tells the outcome through tell (with whether it succeeded). A folder typed in the dialog that
+// does not exist yet is made. Before a load it only tells that there is nothing to export.
 void ExportAll(QWidget* parent, const AppContext& context,
-               const std::function<void(const QString&)>& tell, QString dir = {});
+               const std::function<void(const QString&, bool)>& tell, QString dir = {});
 
 } // namespace ts::app

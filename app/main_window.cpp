@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -27,49 +28,44 @@ namespace ts::app {
 
 namespace {
 
-// The original design at its dialog font, whose lines are 13 pixels high.
+// The original design's client size at its dialog font, whose lines are 13 pixels high.
 constexpr QSize kDesignSize(1096, 592);
-constexpr int kDesignNarrow = 534;
-constexpr int kDesignWide = 1060;
-constexpr int kDesignShowBelow = 700;
 constexpr double kDesignLineHeight = 13.0;
 // Room the window manager's frame takes around the client area.
 constexpr QSize kFrameAllowance(16, 48);
 
-int Scaled(int pixels, double scale) {
-    return static_cast<int>(std::ceil(pixels * scale));
-}
-
-// What a page needs to show every control: a page that scrolls its content needs the content.
-QSize NeededSize(const QWidget* page) {
-    QSize need = page->minimumSizeHint();
-    for (const auto* area : page->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
-        if (area->widget())
-            need = need.expandedTo(area->widget()->minimumSizeHint() +
-                                   QSize(2, 2) * area->frameWidth());
-    return need;
+// Puts every page into a scroll area of its own: a page larger than the window scrolls inside
+// it, and nothing on a page (a long name, a wide picture) can widen the window.
+void WrapPagesInScrollAreas(QTabWidget& tabs) {
+    for (int i = 0; i < tabs.count(); ++i) {
+        QWidget* page = tabs.widget(i);
+        const QString text = tabs.tabText(i);
+        tabs.removeTab(i);
+        auto* area = new QScrollArea;
+        area->setObjectName(page->objectName() + "Scroll");
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setWidget(page);
+        tabs.insertTab(i, area, text);
+    }
+    tabs.setCurrentIndex(0);
 }
 
 } // namespace
 
-WindowSizes WindowSizes::Scaled(double scale) {
-    return {QSize(ts::app::Scaled(kDesignSize.width(), scale),
-                  ts::app::Scaled(kDesignSize.height(), scale)),
-            ts::app::Scaled(kDesignNarrow, scale), ts::app::Scaled(kDesignWide, scale),
-            ts::app::Scaled(kDesignShowBelow, scale)};
-}
-
 TfmMain::TfmMain(QWidget* parent)
-    : QMainWindow(parent), data_(std::make_unique<GameData>()), context_(*data_),
-      pages_(new QTabWidget(this)) {
+    : QMainWindow(parent), pages_(new QTabWidget(this)) {
     setObjectName("fmMain");
     setWindowTitle("Quorandel - Tablescope");
     setAcceptDrops(true);
     context_.dataDir = DataDir();
     context_.openRom = [this] { bOpenROMClick(); };
     context_.exportAll = [this] {
-        ExportAll(this, context_, [this](const QString& text) {
-            QMessageBox::information(this, "Export all", text);
+        ExportAll(this, context_, [this](const QString& text, bool done) {
+            if (done)
+                QMessageBox::information(this, "Export all", text);
+            else
+                QMessageBox::warning(this, "Export all", text);
         });
     };
     context_.message = [this](const QString& text) {
@@ -83,6 +79,7 @@ TfmMain::TfmMain(QWidget* parent)
     pages_->setUsesScrollButtons(true);
     setCentralWidget(pages_);
     BuildAllPages(*pages_, context_);
+    WrapPagesInScrollAreas(*pages_);
     compare_ = new CompareController(*this);
     menus_ = new Menus(*this);
     auto* exportAll = new QAction("Export all…", this);
@@ -95,8 +92,8 @@ TfmMain::TfmMain(QWidget* parent)
     status_ = new StatusLine(this);
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(status_, 1);
-    sizes_ = FitSizes();
-    resize(sizes_.initial);
+    initialSize_ = FitSize();
+    resize(initialSize_);
     if (const auto* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     RestoreSettings();
@@ -105,14 +102,12 @@ TfmMain::TfmMain(QWidget* parent)
 void TfmMain::RestoreSettings() {
     RestoreDisplayToggles(*this);
     restoreGeometry(WindowGeometry()); // an unreadable value leaves the window as it is
-    const bool wide = width() >= sizes_.showBelow;
-    const bool advanced = AdvancedShown().value_or(wide);
-    if (advanced != wide) resize(advanced ? sizes_.wide : sizes_.narrow, height());
-    if (advanced != panelsShown_) ShowAdvancedPanels(advanced);
+    restoreState(WindowState());       // the docks' sizes
+    ShowAdvancedPanels(AdvancedShown().value_or(true));
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-    SaveWindowState(*this, panelsShown_);
+    SaveWindowState(*this, saveState(), panelsShown_);
     QMainWindow::closeEvent(event);
 }
 
@@ -134,34 +129,31 @@ QAction* TfmMain::StopCompareAction() const {
     return compare_->StopAction();
 }
 
-WindowSizes TfmMain::FitSizes() {
-    // The window around a page: tab bar, frames and whatever the main window adds.
-    QSize largestPage(0, 0);
-    for (int i = 0; i < pages_->count(); ++i)
-        largestPage = largestPage.expandedTo(pages_->widget(i)->minimumSizeHint());
-    const QSize chrome = (minimumSizeHint() - largestPage).expandedTo(QSize(0, 0));
+QWidget* TfmMain::Page(int i) const {
+    const auto* area = qobject_cast<const QScrollArea*>(pages_->widget(i));
+    return area ? area->widget() : pages_->widget(i);
+}
 
-    QSize wideNeed(0, 0);
-    for (int i = 0; i < pages_->count(); ++i)
-        wideNeed = wideNeed.expandedTo(NeededSize(pages_->widget(i)) + chrome);
-    ShowAdvancedPanels(false);
-    int narrowNeed = 0;
-    for (int i = 0; i < pages_->count(); ++i)
-        narrowNeed = std::max(narrowNeed, pages_->widget(i)->minimumSizeHint().width());
-    narrowNeed += chrome.width();
-    ShowAdvancedPanels(true);
+QWidget* TfmMain::CurrentPage() const {
+    return Page(pages_->currentIndex());
+}
 
-    double scale = std::max(1.0, fontMetrics().height() / kDesignLineHeight);
-    scale = std::max({scale, double(wideNeed.width()) / kDesignWide,
-                      double(wideNeed.height()) / kDesignSize.height(),
-                      double(narrowNeed) / kDesignNarrow});
-    WindowSizes sizes = WindowSizes::Scaled(scale);
-    // A small screen keeps the window on it as far as the pages let it.
-    if (const auto* screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() - kFrameAllowance;
-        sizes.initial = sizes.initial.boundedTo(room).expandedTo(minimumSizeHint());
-    }
-    return sizes;
+void TfmMain::ShowPage(const QWidget* page) {
+    for (int i = 0; i < pages_->count(); ++i)
+        if (Page(i) == page) pages_->setCurrentIndex(i);
+}
+
+QSize TfmMain::FitSize() {
+    // The design's size grown with the UI font and with what the pages need, within the screen.
+    const QSize chrome = (minimumSizeHint() - pages_->minimumSizeHint()).expandedTo(QSize(0, 0));
+    QSize need(0, 0);
+    for (int i = 0; i < pages_->count(); ++i)
+        need = need.expandedTo(Page(i)->minimumSizeHint());
+    const double scale = std::max(1.0, fontMetrics().height() / kDesignLineHeight);
+    QSize size = (kDesignSize * scale).expandedTo(need + chrome);
+    if (const auto* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
+    return size;
 }
 
 void TfmMain::bOpenROMClick() {
@@ -172,48 +164,38 @@ void TfmMain::bOpenROMClick() {
 }
 
 void TfmMain::LoadROM(const QString& fileName) {
-    const auto outcome = LoadImageFile(fileName.toStdString(), *data_);
-    if (outcome.status != LoadStatus::Loaded) {
-        // The caption keeps naming the image that is shown.
-        context_.message(QString::fromStdString(NotFoundMessage(fileName.toStdString())));
+    QString error;
+    auto image = LoadShownImage(fileName, &error);
+    if (!image) {
+        // Nothing changes: the caption, the pages and the flags keep the image that is shown.
+        context_.message(error);
         return;
     }
-    setWindowTitle(fileName);
-    context_.isGBA = outcome.isGBA;
+    context_.image = std::move(image);
+    context_.isGBA = context_.image->isGBA;
     context_.romLoaded = true;
+    UpdateCaption();
     AddRecentFile(fileName);
     menus_->UpdateRecent();
-    status_->ShowImage(fileName, outcome.isGBA);
+    status_->ShowImage(fileName, context_.isGBA);
     emit context_.events.imageLoaded();
 }
 
-void TfmMain::bAdvancedClick() {
-    const bool widen = width() < sizes_.showBelow;
-    emit context_.events.advancedToggled(widen);
-    ShowAdvancedPanels(widen);
-    clickedWide_ = widen;
-    resize(widen ? sizes_.wide : sizes_.narrow, height());
+void TfmMain::UpdateCaption() {
+    QString caption = QFileInfo(context_.image->path).fileName();
+    if (compare_ && compare_->Comparing()) caption += " compared with " + compare_->OtherName();
+    setWindowTitle(caption.isEmpty() ? "Quorandel - Tablescope" : caption + " — Tablescope");
 }
 
-void TfmMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    // A window the user drags across the threshold shows or hides the panels. A click has set
-    // them already: sizes that arrive before its own (the old width) change nothing.
-    const bool show = width() >= sizes_.showBelow;
-    if (clickedWide_) {
-        if (*clickedWide_ == show) clickedWide_.reset();
-        return;
-    }
-    if (show != panelsShown_) ShowAdvancedPanels(show);
+void TfmMain::bAdvancedClick() {
+    // Inside the window as it is: its size and its maximized state stay.
+    ShowAdvancedPanels(!panelsShown_);
 }
 
 void TfmMain::ShowAdvancedPanels(bool show) {
     panelsShown_ = show;
+    emit context_.events.advancedToggled(show);
     emit context_.events.advancedShown(show);
-    // Pages hidden behind the current one do not pass their new minimum size on by themselves.
-    for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->updateGeometry();
-    pages_->updateGeometry();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {

@@ -14,17 +14,6 @@ namespace ts::app {
 // The right-hand part of a page that "Show/Hide Advanced" shows or hides carries this name.
 inline constexpr const char* kAdvancedPanel = "advancedPanel";
 
-// The window's sizes, grown from the original design's with the UI font and the pages.
-struct WindowSizes {
-    QSize initial; // the size the window opens at
-    int narrow;    // client width with only the list and the memo
-    int wide;      // client width with the advanced panels
-    int showBelow; // a client width below this hides the advanced panels
-
-    // The design's sizes times scale.
-    static WindowSizes Scaled(double scale);
-};
-
 class CompareController;
 class Menus;
 class StatusLine;
@@ -39,14 +28,21 @@ class TfmMain : public QMainWindow {
     // leaves the caption, flags, tables and lists as they were.
     void LoadROM(const QString& fileName);
     void bOpenROMClick();
-    // "Show/Hide Advanced": narrows a wide window, widens a narrow one.
+    // "Show/Hide Advanced": shows or hides the advanced panels inside the window's size.
     void bAdvancedClick();
+    bool AdvancedPanelsShown() const { return panelsShown_; }
 
     AppContext& Context() { return context_; }
     bool ROMLoaded() const { return context_.romLoaded; }
     bool IsGBA() const { return context_.isGBA; }
     QTabWidget* Pages() const { return pages_; }
-    const WindowSizes& Sizes() const { return sizes_; }
+    // The page of tab i (each tab holds its page in a scroll area), the current one, and
+    // making a page current.
+    QWidget* Page(int i) const;
+    QWidget* CurrentPage() const;
+    void ShowPage(const QWidget* page);
+    // The size the window opens at before settings are applied.
+    QSize InitialSize() const { return initialSize_; }
     // Compare mode: "Compare with…" (Ctrl+D) and "Stop comparing", for menus and buttons.
     CompareController& Compare() const { return *compare_; }
     QAction* CompareAction() const;
@@ -55,25 +51,23 @@ class TfmMain : public QMainWindow {
     void AddFileAction(QAction* action);
     void AddViewAction(QAction* action);
     Menus& MenuBar() const { return *menus_; }
+    // "<image> [compared with <other>] — Tablescope", or the first caption before any image.
+    void UpdateCaption();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    WindowSizes FitSizes();
+    QSize FitSize();
     void ShowAdvancedPanels(bool show);
     void RestoreSettings();
 
-    std::unique_ptr<GameData> data_;
     AppContext context_;
     QTabWidget* pages_;
-    WindowSizes sizes_{};
+    QSize initialSize_;
     bool panelsShown_ = true;
-    // Set by a click until the window manager has applied its width (resizes arrive later).
-    std::optional<bool> clickedWide_;
     CompareController* compare_ = nullptr;
     Menus* menus_ = nullptr;
     StatusLine* status_ = nullptr;

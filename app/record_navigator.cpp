@@ -43,8 +43,7 @@ QToolButton* MakeToolButton(QToolBar* bar, QAction* action, const QString& objec
 } // namespace
 
 RecordNavigator::RecordNavigator(TfmMain& window)
-    : QObject(&window), window_(window), xref_(std::make_unique<XrefIndex>()),
-      names_(std::make_unique<NameIndex>()), search_(new RecordSearch), panel_(new ReferencesPanel),
+    : QObject(&window), window_(window), search_(new RecordSearch), panel_(new ReferencesPanel),
       dock_(new QDockWidget("References", &window)),
       back_(MakeAction(this, "aBack", "Back (Alt+Left)",
                        {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence::Back})),
@@ -97,7 +96,10 @@ RecordNavigator::RecordNavigator(TfmMain& window)
         Open({kind, index});
     });
 
-    window.Context().recordShown = [this] { RefreshPanel(); };
+    connect(&window.Context().events, &AppEvents::currentRecordChanged, this,
+            [this](QWidget* page, RecordKey key) {
+                if (page == window_.CurrentPage()) ShowPanel(key);
+            });
     connect(window.Pages(), &QTabWidget::currentChanged, this, [this] { RefreshPanel(); });
     // After the pages have refreshed: the index and the panel of the image just loaded.
     window.Context().events.OnImageLoaded(this, "References", [this] { Rebuild(); });
@@ -111,29 +113,30 @@ RecordNavigator::~RecordNavigator() {
     qApp->removeEventFilter(this);
 }
 
+const XrefIndex& RecordNavigator::Xref() const {
+    return window_.Context().image->xref;
+}
+
 void RecordNavigator::Rebuild() {
-    xref_ = std::make_unique<XrefIndex>(window_.Context().data);
-    names_ = std::make_unique<NameIndex>(window_.Context().data);
-    search_->SetIndex(names_.get());
+    image_ = window_.Context().image; // the search reads its names until the next load
+    search_->SetIndex(&image_->names);
     history_.Clear(); // records of the image before may not exist in this one
     UpdateButtons();
     RefreshPanel();
 }
 
 RecordPage* RecordNavigator::CurrentPage() const {
-    return dynamic_cast<RecordPage*>(window_.Pages()->currentWidget());
+    return dynamic_cast<RecordPage*>(window_.CurrentPage());
 }
 
 bool RecordNavigator::Show(RecordKey key) {
     if (!window_.ROMLoaded()) return false;
     auto* tabs = window_.Pages();
     for (int i = 0; i < tabs->count(); ++i) {
-        auto* page = dynamic_cast<RecordPage*>(tabs->widget(i));
+        auto* page = dynamic_cast<RecordPage*>(window_.Page(i));
         if (!page || !page->Holds(key.kind)) continue;
         tabs->setCurrentIndex(i);
-        const bool shown = page->ShowRecord(key.kind, key.index);
-        RefreshPanel();
-        return shown;
+        return page->ShowRecord(key.kind, key.index); // the page announces what it shows
     }
     return false;
 }
@@ -164,9 +167,14 @@ void RecordNavigator::UpdateButtons() {
 
 void RecordNavigator::RefreshPanel() {
     const auto* page = CurrentPage();
-    dock_->setEnabled(page != nullptr);
-    panel_->ShowReferences(window_.Context().data, *xref_,
-                           page && window_.ROMLoaded() ? page->ShownRecord() : std::nullopt);
+    ShowPanel(page ? page->ShownRecord() : std::nullopt);
+}
+
+void RecordNavigator::ShowPanel(std::optional<RecordKey> key) {
+    dock_->setEnabled(CurrentPage() != nullptr);
+    const auto& image = *window_.Context().image;
+    panel_->ShowReferences(image.data, image.xref,
+                           window_.ROMLoaded() ? key : std::nullopt);
 }
 
 bool RecordNavigator::eventFilter(QObject* watched, QEvent* event) {

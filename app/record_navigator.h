@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include "app/app_context.h"
 #include "model/find.h"
 #include "model/xref.h"
 #include "views/navigation_history.h"
@@ -35,7 +36,7 @@ class RecordNavigator : public QObject {
     void Back();
     void Forward();
 
-    const XrefIndex& Xref() const { return *xref_; }
+    const XrefIndex& Xref() const;
     const NavigationHistory& History() const { return history_; }
 
   protected:
@@ -45,12 +46,12 @@ class RecordNavigator : public QObject {
     bool Show(RecordKey key); // without touching the history
     void Rebuild();
     void RefreshPanel();
+    void ShowPanel(std::optional<RecordKey> key);
     void UpdateButtons();
     RecordPage* CurrentPage() const;
 
     TfmMain& window_;
-    std::unique_ptr<XrefIndex> xref_;
-    std::unique_ptr<NameIndex> names_;
+    std::shared_ptr<const ShownImage> image_;
     NavigationHistory history_;
     RecordSearch* search_;
     ReferencesPanel* panel_;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kRecent = "recentFiles";
 constexpr const char* kFolder = "openFolder";
+constexpr const char* kDocks = "window/docks";
 constexpr const char* kGeometry = "window/geometry";
 constexpr const char* kAdvanced = "window/advanced";
 
@@ -81,9 +82,14 @@ std::optional<bool> AdvancedShown() {
     return ReadBool(Store().value(kAdvanced));
 }
 
-void SaveWindowState(const QWidget& window, bool advancedShown) {
+QByteArray WindowState() {
+    return Store().value(kDocks).toByteArray();
+}
+
+void SaveWindowState(const QWidget& window, const QByteArray& docks, bool advancedShown) {
     auto s = Store();
     s.setValue(kGeometry, window.saveGeometry());
+    s.setValue(kDocks, docks);
     s.setValue(kAdvanced, advancedShown);
     for (const char* name : kToggles) {
         if (const auto* b = window.findChild<const QAbstractButton*>(name))

@@ -26,9 +26,11 @@ void AddRecentFile(const QString& path);
 QString OpenFolder();
 
 QByteArray WindowGeometry();
+// The docks' places and sizes (QMainWindow::saveState).
+QByteArray WindowState();
 std::optional<bool> AdvancedShown();
-// Geometry, advanced state and the display toggles under root.
-void SaveWindowState(const QWidget& window, bool advancedShown);
+// Geometry, docks, advanced state and the display toggles under root.
+void SaveWindowState(const QWidget& window, const QByteArray& docks, bool advancedShown);
 
 // The display toggles (zoom bars, transparency, dump and detail buttons, map grid) under root,
 // set as remembered; a toggle button goes through its own click, a bar value is clamped.

@@ -4,17 +4,16 @@
 #include <QHBoxLayout>
 
 #include "app/colours.h"
+#include "app/widgets/elided_label.h"
 
 namespace ts::app {
 
 namespace {
 
-QLabel* MakeLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
+// A long line ends in "…" rather than widening the window; the tool tip holds it whole.
+ElidedLabel* MakeLabel(const char* name, QWidget* parent) {
+    auto* label = new ElidedLabel(parent);
     label->setObjectName(name);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long line is cut rather than widening the window; the tool tip holds it whole.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
@@ -29,6 +28,7 @@ StatusLine::StatusLine(QWidget* parent)
     layout->addWidget(identity_, 3);
     layout->addWidget(warning_, 2);
     warning_->hide();
+    identity_->SetText("No image open: File > Open… (Ctrl+O), or drop an .smc or .gba file here");
     ColourWarning();
 }
 
@@ -39,11 +39,9 @@ void StatusLine::ShowImage(const QString& path, bool isGBA) {
 
 void StatusLine::ShowIdentity(const ImageIdentity& id) {
     const QString summary = QString::fromStdString(IdentitySummary(id));
-    identity_->setText(summary);
-    identity_->setToolTip(summary);
+    identity_->SetText(summary);
     const QString warning = QString::fromStdString(IdentityWarning(id));
-    warning_->setText(warning.isEmpty() ? QString() : "Warning: " + warning);
-    warning_->setToolTip(warning_->text());
+    warning_->SetText(warning.isEmpty() ? QString() : "Warning: " + warning);
     warning_->setVisible(!warning.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "app/widgets/elided_label.h"
 #include "rom/identify.h"
 
 namespace ts::app {
@@ -24,8 +25,8 @@ class StatusLine : public QWidget {
   private:
     void ColourWarning();
 
-    QLabel* identity_;
-    QLabel* warning_;
+    ElidedLabel* identity_;
+    ElidedLabel* warning_;
 };
 
 } // namespace ts::app

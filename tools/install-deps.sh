@@ -12,7 +12,7 @@ packages=(
   libpng-dev zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev
-  xvfb xauth openbox x11-utils
+  xvfb xauth openbox x11-utils xdotool
   fonts-dejavu-core
   desktop-file-utils appstream librsvg2-bin
 )

@@ -19,4 +19,8 @@ std::string ReferenceText(const GameData& d, const Reference& ref);
 // The heading of a record: "<kind> <index>" and "  <name>" when it has one.
 std::string RecordHeading(const GameData& d, RecordKey key);
 
+// The References panel's heading of a record: RecordHeading with the number its memo shows as
+// "Index:" where that differs, e.g. "armour 14 (item 142)  RuneMail", "monster 494 (id 725)  X".
+std::string PanelHeading(const GameData& d, RecordKey key);
+
 } // namespace ts

@@ -2,13 +2,15 @@
 
 #include <QBoxLayout>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "rom/loaders.h"
+#include "app/pages/record_page.h"
+#include "rom/identify.h"
+#include "rom/image_file.h"
 
 namespace ts::app {
 namespace {
@@ -16,50 +18,28 @@ namespace {
 struct PaneSpec {
     const char* list;
     Kind kind;
-    const char* memo; // the table goes beside it; nullptr: no table
 };
 
 constexpr PaneSpec kPanes[] = {
-    {"lbWeapon", Kind::Weapon, "Info"},
-    {"lbArmor", Kind::Armour, "InfoA"},
-    {"lbItem", Kind::Item, "InfoI"},
-    {"lbMagic", Kind::Action, "InfoMag"},
-    {"lbAbility", Kind::Ability, "InfoAb"},
-    {"lbJob", Kind::Job, "InfoJ"},
-    {"lbMob", Kind::Monster, "InfoM"},
-    {"lbBattles", Kind::Battle, "InfoE"},
-    {"lbBackground", Kind::Background, nullptr},
+    {"lbWeapon", Kind::Weapon}, {"lbArmor", Kind::Armour},  {"lbItem", Kind::Item},
+    {"lbMagic", Kind::Action},  {"lbAbility", Kind::Ability}, {"lbJob", Kind::Job},
+    {"lbMob", Kind::Monster},   {"lbBattles", Kind::Battle}, {"lbBackground", Kind::Background},
 };
 
-// The box layout that holds w, searched from its parent's layout down.
-QBoxLayout* HoldingLayout(QLayout* layout, QWidget* w) {
-    if (!layout) return nullptr;
-    auto* box = qobject_cast<QBoxLayout*>(layout);
-    if (box && box->indexOf(w) >= 0) return box;
-    for (int i = 0; i < layout->count(); ++i)
-        if (auto* inner = HoldingLayout(layout->itemAt(i)->layout(), w)) return inner;
-    return nullptr;
-}
-
-// Puts w right after anchor in the box layout that holds anchor (after the splitter that holds
-// it, so that the splitter's own panes keep their sizes).
-void InsertAfter(QWidget* anchor, QWidget* w) {
-    auto* parent = anchor->parentWidget();
-    if (auto* splitter = qobject_cast<QSplitter*>(parent)) {
-        InsertAfter(splitter, w);
-    } else if (auto* box = parent ? HoldingLayout(parent->layout(), anchor) : nullptr) {
-        w->setParent(parent);
-        box->insertWidget(box->indexOf(anchor) + 1, w);
-    } else {
-        w->setParent(parent);
-    }
+// Puts the toggle right under the list, in the layout that holds the list.
+void InsertUnder(QWidget* list, QWidget* toggle) {
+    auto* parent = list->parentWidget();
+    auto* box = parent ? qobject_cast<QBoxLayout*>(parent->layout()) : nullptr;
+    toggle->setParent(parent);
+    if (box && box->indexOf(list) >= 0) box->insertWidget(box->indexOf(list) + 1, toggle);
 }
 
 } // namespace
 
 CompareController::CompareController(TfmMain& window)
     : QObject(&window), window_(window), compare_(new QAction("Compare with…", &window)),
-      stop_(new QAction("Stop comparing", &window)) {
+      stop_(new QAction("Stop comparing", &window)),
+      table_(new ChangedFieldsTable("tblChanges")), dock_(new QDockWidget("Changes", &window)) {
     compare_->setObjectName("actCompareWith");
     compare_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     stop_->setObjectName("actStopComparing");
@@ -67,6 +47,10 @@ CompareController::CompareController(TfmMain& window)
     window.addAction(compare_);
     window.addAction(stop_);
     connect(compare_, &QAction::triggered, this, [this] {
+        if (!window_.ROMLoaded()) {
+            window_.Context().message("Open an image before comparing with another one");
+            return;
+        }
         const QString name = QFileDialog::getOpenFileName(
             &window_, "Compare with SNES/GBA ROM", QString(),
             "SNES/GBA ROM (*.smc *.gba);;SNES ROM (*.smc);;GBA ROM (*.gba);;ALL (*)");
@@ -84,7 +68,20 @@ CompareController::CompareController(TfmMain& window)
         row->addWidget(b);
     }
     window.Pages()->setCornerWidget(corner, Qt::TopRightCorner);
+    dock_->setObjectName("dkChanges");
+    dock_->setWidget(table_);
+    dock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    window.addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    dock_->hide();
     BuildPanes();
+    connect(&window.Context().events, &AppEvents::currentRecordChanged, this,
+            [this](QWidget* page, RecordKey key) {
+                if (page == window_.CurrentPage()) ShowChanges(key);
+            });
+    connect(window.Pages(), &QTabWidget::currentChanged, this, [this] {
+        const auto* page = dynamic_cast<RecordPage*>(window_.CurrentPage());
+        ShowChanges(page ? page->ShownRecord() : std::nullopt);
+    });
     window.Context().events.OnImageLoaded(this, "Compare", [this] { Refresh(); });
 }
 
@@ -97,16 +94,8 @@ void CompareController::BuildPanes() {
         auto* toggle = new QCheckBox("Changed only");
         toggle->setObjectName(QString("cbChangedOnly_") + named.list);
         toggle->hide();
-        InsertAfter(list, toggle);
-        ChangedFieldsTable* table = nullptr;
-        if (named.memo) {
-            if (auto* memo = window_.findChild<QWidget*>(named.memo)) {
-                table = new ChangedFieldsTable(QString("tblChanges_") + named.memo);
-                table->hide();
-                InsertAfter(memo, table);
-            }
-        }
-        panes_.push_back({list, named.kind, toggle, table, {}});
+        InsertUnder(list, toggle);
+        panes_.push_back({list, named.kind, toggle, {}});
     }
     for (std::size_t i = 0; i < panes_.size(); ++i) {
         auto& pane = panes_[i];
@@ -117,74 +106,73 @@ void CompareController::BuildPanes() {
                         MarkList(panes_[i]);
                 });
         connect(pane.changedOnly, &QCheckBox::toggled, this, [this, i] { MarkList(panes_[i]); });
-        connect(pane.list, &QListWidget::currentRowChanged, this,
-                [this, i] { ShowSelected(panes_[i]); });
     }
 }
 
 CompareSide CompareController::First() const {
     const auto& c = window_.Context();
-    return {&c.data, c.isGBA, 0, nullptr};
+    return {&c.Data(), c.isGBA, 0, nullptr};
 }
 
 CompareSide CompareController::Second() const {
-    return {other_.get(), otherGba_, 0, nullptr};
+    return {&other_->data, other_->isGBA, 0, nullptr};
+}
+
+QString CompareController::OtherName() const {
+    return other_ ? QFileInfo(other_->path).fileName() : QString();
 }
 
 bool CompareController::CompareWith(const QString& path) {
+    auto& context = window_.Context();
     if (!window_.ROMLoaded()) {
-        window_.Context().message("Open an image before comparing with another one");
+        context.message("Open an image before comparing with another one");
         return false;
     }
-    auto data = std::make_unique<GameData>();
-    const auto outcome = LoadImageFile(path.toStdString(), *data);
-    if (outcome.status != LoadStatus::Loaded) {
-        window_.Context().message(QString::fromStdString(NotFoundMessage(path.toStdString())));
+    QString error;
+    auto other = LoadShownImage(path, &error);
+    if (!other) {
+        context.message(error);
         return false;
     }
-    if (!Comparing()) firstTitle_ = window_.windowTitle();
-    other_ = std::move(data);
-    otherGba_ = outcome.isGBA;
-    otherPath_ = path;
+    other_ = std::move(other);
     stop_->setEnabled(true);
     Refresh();
+    // A file that may be no image of this game compares all the same, but not silently.
+    if (const auto file = FileImage::Open(path.toStdString())) {
+        const auto warning = IdentityWarning(IdentifyImage(*file, other_->isGBA));
+        if (!warning.empty())
+            context.message("Comparing with " + path + ": " + QString::fromStdString(warning));
+    }
     return true;
 }
 
 void CompareController::Refresh() {
     if (!Comparing()) return;
-    if (window_.windowTitle() != CaptionText()) firstTitle_ = window_.windowTitle();
     for (auto& pane : panes_) {
         const auto changed = ChangedRecords(First(), Second(), pane.kind);
         pane.changed = std::set<int>(changed.begin(), changed.end());
         pane.changedOnly->show();
-        if (pane.table) pane.table->show();
         MarkList(pane);
-        ShowSelected(pane);
     }
-    window_.setWindowTitle(CaptionText());
-}
-
-QString CompareController::CaptionText() const {
-    return firstTitle_ + " compared with " + otherPath_;
+    dock_->show();
+    const auto* page = dynamic_cast<RecordPage*>(window_.CurrentPage());
+    ShowChanges(page ? page->ShownRecord() : std::nullopt);
+    window_.UpdateCaption();
 }
 
 void CompareController::StopComparing() {
     if (!Comparing()) return;
     other_.reset();
-    otherPath_.clear();
     stop_->setEnabled(false);
     for (auto& pane : panes_) {
         pane.changed.clear();
         pane.changedOnly->setChecked(false);
         pane.changedOnly->hide();
-        if (pane.table) {
-            pane.table->ShowChanges({});
-            pane.table->hide();
-        }
         MarkList(pane);
     }
-    window_.setWindowTitle(firstTitle_);
+    table_->ShowChanges({});
+    dock_->hide();
+    window_.UpdateCaption();
 }
 
 void CompareController::MarkList(Pane& pane) {
@@ -199,22 +187,19 @@ void CompareController::MarkList(Pane& pane) {
             QFont font = item->font();
             font.setBold(changed);
             item->setFont(font);
-            item->setToolTip(changed ? "Differs in " + otherPath_ : QString());
+            item->setToolTip(changed ? "Differs in " + other_->path : QString());
         }
         pane.list->setRowHidden(row, only && !changed);
     }
     marking_ = false;
 }
 
-void CompareController::ShowSelected(Pane& pane) {
-    if (!pane.table || !Comparing()) return;
-    const auto* item = pane.list->currentItem();
-    if (!item) {
-        pane.table->ShowChanges({});
+void CompareController::ShowChanges(std::optional<RecordKey> key) {
+    if (!Comparing() || !key) {
+        table_->ShowChanges({});
         return;
     }
-    pane.table->ShowChanges(
-        CompareRecord(First(), Second(), pane.kind, item->data(Qt::UserRole).toInt()));
+    table_->ShowChanges(CompareRecord(First(), Second(), key->kind, key->index));
 }
 
 } // namespace ts::app

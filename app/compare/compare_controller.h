@@ -1,6 +1,7 @@
 // Compare mode of the main window: a second image opened read-only, the records that differ
-// marked in every list, a "Changed only" toggle per list and a table of the selected record's
-// changed fields beside its memo. The first image's tables and memos never change because of it.
+// marked in every list, a "Changed only" toggle per list and a table of the shown record's
+// changed fields in a dock of its own (so it never widens a page). The first image's tables and
+// memos never change because of it.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QObject>
@@ -32,6 +34,8 @@ class CompareController : public QObject {
     QAction* CompareAction() const { return compare_; }
     QAction* StopAction() const { return stop_; }
     bool Comparing() const { return other_ != nullptr; }
+    // The other image's file name, for the caption.
+    QString OtherName() const;
 
     // Opens path as the other image; a file that cannot be opened is reported and changes
     // nothing. Returns true when the comparison runs.
@@ -45,13 +49,11 @@ class CompareController : public QObject {
         QListWidget* list;
         Kind kind;
         QCheckBox* changedOnly;
-        ChangedFieldsTable* table; // null where the page has no memo
         std::set<int> changed;
     };
     void BuildPanes();
     void MarkList(Pane& pane);
-    void ShowSelected(Pane& pane);
-    QString CaptionText() const;
+    void ShowChanges(std::optional<RecordKey> key);
     CompareSide First() const;
     CompareSide Second() const;
 
@@ -59,10 +61,9 @@ class CompareController : public QObject {
     QAction* compare_;
     QAction* stop_;
     std::vector<Pane> panes_;
-    std::unique_ptr<GameData> other_;
-    bool otherGba_ = false;
-    QString otherPath_;
-    QString firstTitle_;
+    ChangedFieldsTable* table_;
+    QDockWidget* dock_;
+    std::shared_ptr<const ShownImage> other_;
     bool marking_ = false;
 };
 

@@ -37,11 +37,11 @@ QWidget* AbilityPage::BuildAdvanced() {
 
 void AbilityPage::FilterAbilityClick() {
     if (!context_.romLoaded) return;
-    list_->SetEntries(AbilityListEntries(context_.data, false));
+    list_->SetEntries(AbilityListEntries(context_.Data(), false));
 }
 
 void AbilityPage::lbAbilityClick(int index) {
-    const auto view = AbilityView(context_.data, index);
+    const auto view = AbilityView(context_.Data(), index);
     ShowMemo(info_, view.page.memo);
     ApplyCheckLists(this, view);
 }

@@ -114,11 +114,11 @@ void ActionPage::FilterMagicClick(QObject* sender) {
     const auto* down = list_->DownFilter();
     const auto* filter = FindMagicFilter(down ? down->objectName().toStdString() : "");
     if (!filter) filter = &MagicFilters().front();
-    list_->SetEntries(MagicEntries(context_.data, *filter, false));
+    list_->SetEntries(MagicEntries(context_.Data(), *filter, false));
 }
 
 void ActionPage::lbMagicClick(int index) {
-    const auto view = MagicView(context_.data, index);
+    const auto view = MagicView(context_.Data(), index);
     ShowMemo(info_, view.memo);
     ApplyPageView(this, view);
 }

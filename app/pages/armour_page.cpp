@@ -48,6 +48,12 @@ ArmourPage::ArmourPage(AppContext& context, QWidget* parent)
         action->setCheckable(true);
         radio->addAction(action);
     }
+    // The face shows the type it filters by from the start: the menu's first entry.
+    if (const auto first = typeMenu_->actions(); !first.isEmpty()) {
+        first.front()->setChecked(true);
+        typeButton_->setText(first.front()->text());
+        typeButton_->setProperty("tag", first.front()->data());
+    }
     typeButton_->SetPopupMenu(typeMenu_);
     list_->layout()->addWidget(typeButton_);
     connect(typeMenu_, &QMenu::triggered, this, &ArmourPage::MenuArmorTypeClick);
@@ -107,7 +113,7 @@ void ArmourPage::FilterArmorClick(QObject* sender) {
     filter.slotButton = slot;
     filter.byType = sender == typeButton_;
     filter.typeTag = typeButton_->property("tag").toInt();
-    list_->SetEntries(FilterArmorEntries(context_.data, filter));
+    list_->SetEntries(FilterArmorEntries(context_.Data(), filter));
 }
 
 void ArmourPage::MenuArmorTypeClick(QAction* item) {
@@ -118,7 +124,7 @@ void ArmourPage::MenuArmorTypeClick(QAction* item) {
 }
 
 void ArmourPage::lbArmorClick(int index) {
-    const auto view = ArmorPageView(context_.data, index);
+    const auto view = ArmorPageView(context_.Data(), index);
     ShowMemo(info_, view.memo);
     ApplyPageView(this, view);
 }

@@ -100,7 +100,7 @@ void BackgroundPage::FillBackgroundList() {
 void BackgroundPage::lbBackgroundClick(int background) {
     if (!context_.romLoaded) return;
     const auto chosen =
-        ts::lbBackgroundClick(context_.data, background, context_.pictures, context_.isGBA);
+        ts::lbBackgroundClick(context_.Data(), background, context_.pictures, context_.isGBA);
     for (const auto& m : chosen.messages)
         if (context_.message) context_.message(QString::fromStdString(m));
     ApplyPageView(this, chosen.labels);
@@ -118,9 +118,9 @@ void BackgroundPage::sbBackAnimChange() {
 
 void BackgroundPage::Repaint() {
     // The map words come from the background selected in the list at this moment.
-    const int selected = list_->SelectedIndex();
+    const int selected = list_->ShownIndex();
     if (!context_.romLoaded || !context_.isGBA || selected < 0) return;
-    if (const auto canvas = PaintBackground(context_.data, selected, zoom_->value(),
+    if (const auto canvas = PaintBackground(context_.Data(), selected, zoom_->value(),
                                             slide_->value(), context_.pictures))
         picture_->SetCanvas(*canvas, true);
 }

@@ -85,7 +85,7 @@ void CompressPage::bLZ77Click() {
 }
 
 void CompressPage::Button1Click() {
-    const auto picture = Button1Picture(context_.data);
+    const auto picture = Button1Picture(context_.Data());
     ShowMessages(picture.messages);
     picture_->SetCanvas(picture.canvas, true);
     picture_->lower();

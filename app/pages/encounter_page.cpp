@@ -41,7 +41,8 @@ EncounterPage::EncounterPage(AppContext& context, QWidget* parent)
     picture_->setFixedSize(kBattlePictureWidth, kBattlePictureHeight);
 
     const EncounterLinks links{[this](QAbstractButton* b) { bEncounterClick(b); },
-                               [this](int group) { SelectMobGroup(group); }};
+                               [this](int group) { SelectMobGroup(group); },
+                               [this](RecordKey key) { Announce(key); }};
     inner_ = new QTabWidget(this);
     inner_->setObjectName("pcMobEncounters");
     world_ = new WorldMapTab(context, links, inner_);
@@ -66,6 +67,17 @@ EncounterPage::EncounterPage(AppContext& context, QWidget* parent)
     context.events.OnImageLoaded(this, "Monster Groups", [this] { ResetMobGroup(); });
     context.events.OnImageLoaded(this, "World Map", [this] { UpdateMapImage(); });
     context.events.OnImageLoaded(this, "Monster-in-a-box", [this] { RefreshTreasure(); });
+    context.events.OnImageLoaded(this, "Dungeons", [this] { dungeon_->DungeonMapChange(); });
+    context.events.OnImageLoaded(this, "Events", [this] { event_->MobEventChange(); });
+    // The battle list speaks for the page after a load, as on the other pages.
+    context.events.OnImageLoaded(this, "Encounters", [this] {
+        if (const int battle = list_->ShownIndex(); battle >= 0) Announce({Kind::Battle, battle});
+    });
+}
+
+void EncounterPage::Announce(RecordKey key) {
+    shown_ = key;
+    emit context_.events.currentRecordChanged(this, key);
 }
 
 QWidget* EncounterPage::BuildBattleColumn() {
@@ -73,6 +85,7 @@ QWidget* EncounterPage::BuildBattleColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* play = new QToolButton(column);
+    play_ = play;
     play->setObjectName("bBattleMusicPlay");
     play->setText("Play");
     play->setToolTip("Play the music for selected battle");
@@ -116,14 +129,14 @@ QWidget* EncounterPage::BuildMobGroupBox() {
 }
 
 void EncounterPage::FillBattleList() {
-    list_->SetEntries(BattleEntries(context_.data));
+    list_->SetEntries(BattleEntries(context_.Data()));
 }
 
 void EncounterPage::ResetMobGroup() {
     {
         const QSignalBlocker block(groupBar_);
         groupBar_->setValue(0);
-        groupBar_->setMaximum(std::clamp(context_.data.monsterGroupCount - 1, 0,
+        groupBar_->setMaximum(std::clamp(context_.Data().monsterGroupCount - 1, 0,
                                          static_cast<int>(cap::monsterGroups) - 1));
     }
     sbMobGroupChange();
@@ -139,36 +152,38 @@ void EncounterPage::RefreshTreasure() {
 
 void EncounterPage::lbBattlesClick() {
     if (!context_.romLoaded) return;
-    const int battle = list_->List()->currentRow();
+    const int battle = list_->ShownIndex();
     Memo memo;
-    if (!ShowBattleInfo(context_.data, battle, memo)) return;
+    if (!ShowBattleInfo(context_.Data(), battle, memo)) return;
     ShowMemo(info_, memo);
     shown_ = RecordKey{Kind::Battle, battle};
-    picture_->SetCanvas(ComposeBattlePicture(context_.data, battle, context_.dataDir,
-                                             SpriteFromImage(context_.data, context_.isGBA)));
+    picture_->SetCanvas(ComposeBattlePicture(context_.Data(), battle, context_.dataDir,
+                                             SpriteFromImage(context_.Data(), context_.isGBA)));
+    ShowMusicState(battle);
+}
+
+void EncounterPage::ShowMusicState(int battle) {
+    // Play says why it cannot play rather than doing nothing.
+    const bool playable = BattleMusicFile(context_.Data(), battle, context_.dataDir).has_value();
+    const auto path = BattleMusicPath(context_.dataDir, BattleMusicNumber(context_.Data(), battle));
+    play_->setEnabled(playable);
+    if (playable)
+        play_->setToolTip("Play the music for selected battle");
+    else if (path.empty())
+        play_->setToolTip("This battle names no music file");
+    else
+        play_->setToolTip("No music: " + QString::fromStdString(path) + " is missing");
 }
 
 void EncounterPage::bEncounterClick(QAbstractButton* sender) {
-    auto* list = list_->List();
-    const auto battle = ts::bEncounterClick(context_.data, sender->property("tag").toInt());
-    if (!battle || battle >= list->count()) {
-        // No selection; the page keeps what it shows.
-        const QSignalBlocker block(list);
-        list->setCurrentRow(-1);
-        list->clearSelection();
-        return;
-    }
-    {
-        const QSignalBlocker block(list);
-        list->setCurrentRow(*battle);
-    }
-    lbBattlesClick();
-    if (context_.recordShown) context_.recordShown();
+    // A button that leads to no battle in the list changes nothing.
+    if (const auto battle = ts::bEncounterClick(context_.Data(), sender->property("tag").toInt()))
+        list_->ShowEntry(*battle);
 }
 
 void EncounterPage::sbMobGroupChange() {
     if (!context_.romLoaded) return;
-    const auto view = ts::sbMobGroupChange(context_.data, groupBar_->value());
+    const auto view = ts::sbMobGroupChange(context_.Data(), groupBar_->value());
     if (!view) return;
     groupLabel_->setText(QString::fromStdString(view->lMobGroup));
     for (std::size_t k = 0; k < encounters_.size(); ++k)
@@ -227,15 +242,14 @@ bool EncounterPage::ShowRecord(Kind kind, int index) {
         break;
     }
     if (!shown) return false;
-    shown_ = RecordKey{kind, index};
-    if (context_.recordShown) context_.recordShown();
+    Announce({kind, index});
     return true;
 }
 
 void EncounterPage::bBattleMusicPlayClick() {
-    const int battle = list_->List()->currentRow();
+    const int battle = list_->ShownIndex();
     if (!context_.romLoaded || battle < 0) return;
-    music_->Play(BattleMusicFile(context_.data, battle, context_.dataDir));
+    music_->Play(BattleMusicFile(context_.Data(), battle, context_.dataDir));
 }
 
 void EncounterPage::SetMusicOutput(std::function<std::unique_ptr<MusicOutput>()> make) {

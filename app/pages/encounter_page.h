@@ -58,6 +58,9 @@ class EncounterPage : public QWidget, public RecordPage {
     const BattleMusic& Music() const { return *music_; }
 
   private:
+    // The page shows key: the References panel and the others follow.
+    void Announce(RecordKey key);
+    void ShowMusicState(int battle);
     QWidget* BuildBattleColumn();
     QWidget* BuildMobGroupBox();
 
@@ -65,6 +68,7 @@ class EncounterPage : public QWidget, public RecordPage {
     FilterList* list_;
     QPlainTextEdit* info_;
     CanvasView* picture_;
+    QToolButton* play_ = nullptr;
     QScrollBar* groupBar_ = nullptr;
     QLabel* groupLabel_ = nullptr;
     std::array<QToolButton*, 4> encounters_{};

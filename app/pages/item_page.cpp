@@ -79,11 +79,11 @@ void ItemPage::FilterItemClick() {
     const auto* down = list_->DownFilter();
     const auto* filter = FindItemFilter(down ? down->objectName().toStdString() : "");
     if (!filter) filter = &ItemFilters().front();
-    list_->SetEntries(ItemListEntries(context_.data, *filter, false));
+    list_->SetEntries(ItemListEntries(context_.Data(), *filter, false));
 }
 
 void ItemPage::lbItemClick(int index) {
-    const auto view = ItemView(context_.data, index);
+    const auto view = ItemView(context_.Data(), index);
     ShowMemo(info_, view.memo);
     ApplyPageView(this, view);
 }

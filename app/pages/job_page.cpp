@@ -115,11 +115,11 @@ QWidget* JobPage::BuildAdvanced() {
 
 void JobPage::FilterJobClick() {
     if (!context_.romLoaded) return;
-    list_->SetEntries(JobListEntries(context_.data, false));
+    list_->SetEntries(JobListEntries(context_.Data(), false));
 }
 
 void JobPage::lbJobClick(int index) {
-    const auto view = JobView(context_.data, index);
+    const auto view = JobView(context_.Data(), index);
     ShowMemo(info_, view.page.memo);
     ApplyPageView(this, view.page);
     ApplyCheckLists(this, view);

@@ -90,7 +90,9 @@ QWidget* MonsterPage::BuildButtons() {
     showHex_ = MakeToggle("bShowHex", "H", "Show hex dump in AI");
     showDec_ = MakeToggle("bShowDec", "D", "Show decimal dump in AI");
     showDetailed_ = MakeToggle("bShowDetailed", "Dt", "Detailed / Structured AI View");
-    showAI_ = MakeToggle("bShowAI", "AI", "");
+    // Down while the AI panel shows, so that every click shows or hides it.
+    showAI_ = MakeToggle("bShowAI", "AI", "Show/hide the AI panel");
+    showAI_->setChecked(true);
     showImage_ = MakeToggle("bShowImage", "Im", "Show Monster Image from the ROM");
     showImage_->setChecked(true);
     for (QWidget* w :
@@ -168,12 +170,12 @@ MonsterPageOptions MonsterPage::Options() const {
 
 void MonsterPage::FillMonsterList() {
     if (!context_.romLoaded) return;
-    list_->SetEntries(MonsterEntries(context_.data));
+    list_->SetEntries(MonsterEntries(context_.Data()));
 }
 
 void MonsterPage::lbMobClick(int index) {
     if (!context_.romLoaded || index < 0) return;
-    const auto selection = SelectMonster(context_.data, index, Options(), context_.pictures, rows_);
+    const auto selection = SelectMonster(context_.Data(), index, Options(), context_.pictures, rows_);
     ShowMemo(infoM_, selection.infoM);
     ShowMemo(infoAI_, selection.infoAI);
     sprite_->ShowSprite(selection.sprite, rows_);
@@ -200,23 +202,23 @@ void MonsterPage::CentreImage() {
 
 void MonsterPage::ShowMonsterInfo(int m) {
     Memo memo;
-    ::ts::ShowMonsterInfo(context_.data, m, Options().info, memo);
+    ::ts::ShowMonsterInfo(context_.Data(), m, Options().info, memo);
     ShowMemo(infoM_, memo);
 }
 
 void MonsterPage::ShowMonsterAI(int m) {
     Memo memo;
-    ::ts::ShowMonsterAI(context_.data, m, Options().ai, memo);
+    ::ts::ShowMonsterAI(context_.Data(), m, Options().ai, memo);
     ShowMemo(infoAI_, memo);
 }
 
 void MonsterPage::ShowMobParsing() {
-    const int m = list_->SelectedIndex();
+    const int m = list_->ShownIndex();
     if (m >= 0) ShowMonsterInfo(m);
 }
 
 void MonsterPage::ShowAIParsing() {
-    const int m = list_->SelectedIndex();
+    const int m = list_->ShownIndex();
     if (m >= 0) ShowMonsterAI(m);
 }
 
@@ -230,13 +232,13 @@ void MonsterPage::bShowImageClick() {
 
 void MonsterPage::SplitterMoved() {
     MeasureWidths();
-    lbMobClick(list_->SelectedIndex());
+    lbMobClick(list_->ShownIndex());
 }
 
 void MonsterPage::sbMobZoomChange() {
-    const int m = list_->SelectedIndex();
+    const int m = list_->ShownIndex();
     if (!context_.romLoaded || m < 0) return;
-    const auto& d = context_.data;
+    const auto& d = context_.Data();
     const int g = MonsterGraphicsIndex(d, m, context_.isGBA);
     sprite_->ShowPicture(
         PaintMonsterSprite(d, context_.isGBA, g, context_.pictures, sprite_->Options()));

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QHBoxLayout>
 
 #include "app/main_window.h"
+#include "app/widgets/filter_list.h"
 
 namespace ts::app {
+
+namespace {
+constexpr const char* kValueLabel = "valueLabel"; // a label AddValueRow made
+} // namespace
 
 QWidget* MakeAdvancedPanel(QWidget* page, AppContext& context) {
     auto* panel = new QWidget(page);
@@ -31,6 +37,9 @@ void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidge
     memo->setMinimumWidth(300);
     layout->addWidget(list);
     layout->addWidget(memo, 1);
+    // A filter that leaves no entries leaves no record on show either.
+    if (auto* entries = qobject_cast<FilterList*>(list))
+        QObject::connect(entries, &FilterList::emptied, page, [page] { ClearRecordView(page); });
     if (advanced) layout->addWidget(advanced);
 }
 
@@ -43,8 +52,17 @@ void AddValueRow(QGridLayout* grid, const QString& caption,
         auto* label = new QLabel("...");
         label->setObjectName(name);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setProperty(kValueLabel, true);
         grid->addWidget(label, row, column++);
     }
+}
+
+void ClearRecordView(QWidget* page) {
+    for (auto* memo : page->findChildren<QPlainTextEdit*>()) memo->clear();
+    for (auto* label : page->findChildren<QLabel*>())
+        if (label->property(kValueLabel).toBool()) label->setText("...");
+    for (auto* panel : page->findChildren<QWidget*>(kAdvancedPanel))
+        for (auto* box : panel->findChildren<QCheckBox*>()) box->setChecked(false);
 }
 
 } // namespace ts::app

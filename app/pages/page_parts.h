@@ -27,4 +27,8 @@ void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidge
 void AddValueRow(QGridLayout* grid, const QString& caption,
                  std::initializer_list<const char*> names);
 
+// What a page shows when its list is empty: no memo text, value labels at "...", the advanced
+// panel's boxes clear.
+void ClearRecordView(QWidget* page);
+
 } // namespace ts::app

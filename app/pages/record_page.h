@@ -21,6 +21,10 @@ class RecordPage {
     virtual std::optional<RecordKey> ShownRecord() const = 0;
 };
 
+// Sends currentRecordChanged for the page that holds `from` (the page itself or a widget on it)
+// when that page shows a record.
+void AnnounceShownRecord(AppContext& context, QWidget* from);
+
 // A page whose records are the entries of one list.
 class ListRecordPage : public RecordPage {
   public:
@@ -30,7 +34,7 @@ class ListRecordPage : public RecordPage {
         return kind == kind_ && RecordList()->ShowEntry(index);
     }
     std::optional<RecordKey> ShownRecord() const override {
-        const int index = RecordList()->SelectedIndex();
+        const int index = RecordList()->ShownIndex();
         if (index < 0) return std::nullopt;
         return RecordKey{kind_, index};
     }

@@ -220,27 +220,27 @@ void TextPage::ShowExport(const CsvExport& csv) {
 }
 
 void TextPage::bWeaponCSVClick() {
-    ShowExport(WeaponCSV(context_.data, PageList(lists_.weapons)));
+    ShowExport(WeaponCSV(context_.Data(), PageList(lists_.weapons)));
 }
 
 void TextPage::bArmorCSVClick() {
-    ShowExport(ArmorCSV(context_.data, PageList(lists_.armours)));
+    ShowExport(ArmorCSV(context_.Data(), PageList(lists_.armours)));
 }
 
 void TextPage::bMonsterCSVClick() {
-    ShowExport(MonsterCSV(context_.data, PageList(lists_.monsters)));
+    ShowExport(MonsterCSV(context_.Data(), PageList(lists_.monsters)));
 }
 
 void TextPage::bActionCSVClick() {
-    ShowExport(ActionCSV(context_.data));
+    ShowExport(ActionCSV(context_.Data()));
 }
 
 void TextPage::bAbilityCSVClick() {
-    ShowExport(AbilityCSV(context_.data));
+    ShowExport(AbilityCSV(context_.Data()));
 }
 
 void TextPage::bJobCSVClick() {
-    ShowExport(JobCSV(context_.data));
+    ShowExport(JobCSV(context_.Data()));
 }
 
 void TextPage::bSaveCSVClick() {
@@ -318,7 +318,7 @@ void TextPage::SpinEdit1Change() {
     // Only a GBA image has a text bank; after an SNES load the viewer shows nothing.
     const bool gba = context_.romLoaded && context_.isGBA;
     const std::span<const std::uint8_t> bank =
-        gba ? std::span<const std::uint8_t>(context_.data.gbaTextBank)
+        gba ? std::span<const std::uint8_t>(context_.Data().gbaTextBank)
             : std::span<const std::uint8_t>();
     ApplyPageView(this, ShowGbaText(bank, spin_->value()));
 }

@@ -83,11 +83,11 @@ void WeaponPage::FilterWeaponClick() {
     if (!context_.romLoaded) return;
     const auto* down = list_->DownFilter();
     const auto filter = WeaponFilterOf(down ? down->objectName().toStdString() : "bFilterALL");
-    list_->SetEntries(FilterWeaponEntries(context_.data, filter));
+    list_->SetEntries(FilterWeaponEntries(context_.Data(), filter));
 }
 
 void WeaponPage::lbWeaponClick(int index) {
-    const auto view = WeaponPageView(context_.data, index);
+    const auto view = WeaponPageView(context_.Data(), index);
     ShowMemo(info_, view.memo);
     ApplyPageView(this, view);
 }

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "app/widgets/memo_view.h"
@@ -65,10 +66,27 @@ QGridLayout* TwoBattleButtons(QToolButton*& common, QToolButton*& uncommon,
     return grid;
 }
 
-// A scroll bar, the memo beside it and a column of buttons.
-void LayOutNumberPage(QWidget* page, QScrollBar* bar, QPlainTextEdit* memo, QLayout* buttons) {
+// A number box above the scroll bar: typed numbers and arrow keys move the bar, the bar moves it.
+QSpinBox* MakeNumberBox(QScrollBar* bar, const QString& hint, QWidget* parent) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(bar->objectName() + "Number");
+    box->setToolTip(hint);
+    box->setRange(bar->minimum(), bar->maximum());
+    box->setKeyboardTracking(false);
+    QObject::connect(bar, &QScrollBar::rangeChanged, box, &QSpinBox::setRange);
+    QObject::connect(bar, &QScrollBar::valueChanged, box, &QSpinBox::setValue);
+    QObject::connect(box, &QSpinBox::valueChanged, bar, &QScrollBar::setValue);
+    return box;
+}
+
+// The number box and scroll bar, the memo beside them and a column of buttons.
+void LayOutNumberPage(QWidget* page, QScrollBar* bar, const QString& hint, QPlainTextEdit* memo,
+                      QLayout* buttons) {
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(bar);
+    auto* chooser = new QVBoxLayout;
+    chooser->addWidget(MakeNumberBox(bar, hint, page));
+    chooser->addWidget(bar, 1, Qt::AlignHCenter);
+    layout->addLayout(chooser);
     layout->addWidget(memo, 1);
     layout->addLayout(buttons);
 }
@@ -179,7 +197,7 @@ void WorldMapTab::rgZoneClick() {
 
 void WorldMapTab::SelectGroup() {
     if (!context_.romLoaded) return;
-    if (const auto group = WorldEncounterGroup(context_.data, world_->checkedId(), areaX_, areaY_,
+    if (const auto group = WorldEncounterGroup(context_.Data(), world_->checkedId(), areaX_, areaY_,
                                                zone_->checkedId()))
         links_.selectMobGroup(*group);
 }
@@ -196,19 +214,19 @@ bool WorldMapTab::eventFilter(QObject* watched, QEvent* event) {
 // ---- Monster-in-a-box ----
 
 TreasureTab::TreasureTab(AppContext& context, EncounterLinks links, QWidget* parent)
-    : QWidget(parent), context_(context), bar_(MakeNumberBar("sbTreasure", 255, 10, this)),
+    : QWidget(parent), context_(context), links_(links), bar_(MakeNumberBar("sbTreasure", 255, 10, this)),
       info_(MakeMemo("InfoTr", this)) {
     setObjectName("tsMobBox");
     auto* buttons =
         TwoBattleButtons(common_, uncommon_, "sbMobBoxCommon", "sbMobBoxUncommon", links, this);
-    LayOutNumberPage(this, bar_, info_, buttons);
+    LayOutNumberPage(this, bar_, "Monster-in-a-box number", info_, buttons);
     connect(bar_, &QScrollBar::valueChanged, this, [this] { TreasureChange(); });
 }
 
 void TreasureTab::Refresh() {
     {
         const QSignalBlocker block(bar_);
-        bar_->setMaximum(std::clamp(context_.data.treasureLastIndex, 0, cap::treasures - 1));
+        bar_->setMaximum(std::clamp(context_.Data().treasureLastIndex, 0, cap::treasures - 1));
     }
     TreasureChange();
 }
@@ -233,8 +251,9 @@ bool TreasureTab::ShowTreasure(int p) {
 
 void TreasureTab::TreasureChange() {
     if (!context_.romLoaded) return;
-    const auto view = ts::TreasureChange(context_.data, bar_->value());
+    const auto view = ts::TreasureChange(context_.Data(), bar_->value());
     ShowMemo(info_, view.infoTr);
+    links_.shown({Kind::Treasure, bar_->value()});
     common_->setEnabled(view.boxEnabled);
     uncommon_->setEnabled(view.boxEnabled);
     if (view.box) {
@@ -253,15 +272,16 @@ DungeonTab::DungeonTab(AppContext& context, EncounterLinks links, QWidget* paren
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(group_);
     buttons->addStretch(1);
-    LayOutNumberPage(this, bar_, info_, buttons);
+    LayOutNumberPage(this, bar_, "Map number", info_, buttons);
     connect(bar_, &QScrollBar::valueChanged, this, [this] { DungeonMapChange(); });
     connect(group_, &QToolButton::clicked, this, [this] { bMobDungeonClick(); });
 }
 
 void DungeonTab::DungeonMapChange() {
     if (!context_.romLoaded) return;
-    const auto view = ts::DungeonMapChange(context_.data, bar_->value());
+    const auto view = ts::DungeonMapChange(context_.Data(), bar_->value());
     ShowMemo(info_, view.infoDu);
+    links_.shown({Kind::Dungeon, bar_->value()});
     ShowBattleButton(group_, view.bMobDungeon);
 }
 
@@ -277,13 +297,13 @@ void DungeonTab::bMobDungeonClick() {
 // ---- Events ----
 
 EventTab::EventTab(AppContext& context, EncounterLinks links, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : QWidget(parent), context_(context), links_(links),
       bar_(MakeNumberBar("sbEncEvent", cap::eventBattles - 1, 10, this)),
       info_(MakeMemo("InfoEv", this)) {
     setObjectName("tsEvents");
     auto* buttons =
         TwoBattleButtons(common_, uncommon_, "bMobEventCommon", "bMobEventUncommon", links, this);
-    LayOutNumberPage(this, bar_, info_, buttons);
+    LayOutNumberPage(this, bar_, "Event number", info_, buttons);
     connect(bar_, &QScrollBar::valueChanged, this, [this] { MobEventChange(); });
 }
 
@@ -293,8 +313,9 @@ bool EventTab::ShowEvent(int e) {
 
 void EventTab::MobEventChange() {
     if (!context_.romLoaded) return;
-    const auto view = ts::MobEventChange(context_.data, bar_->value());
+    const auto view = ts::MobEventChange(context_.Data(), bar_->value());
     ShowMemo(info_, view.infoEv);
+    links_.shown({Kind::Event, bar_->value()});
     ShowBattleButton(common_, view.buttons[0]);
     ShowBattleButton(uncommon_, view.buttons[1]);
 }

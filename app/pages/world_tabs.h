@@ -22,6 +22,7 @@ namespace ts::app {
 struct EncounterLinks {
     std::function<void(QAbstractButton*)> encounterClick; // bEncounterClick, by the button's Tag
     std::function<void(int)> selectMobGroup;              // sbMobGroup.Position := group
+    std::function<void(RecordKey)> shown;                 // an inner page shows another record
 };
 
 // A speed button leading to a battle or group: hint "Click to see the Battle", Tag -1.
@@ -74,6 +75,7 @@ class TreasureTab : public QWidget {
 
   private:
     AppContext& context_;
+    EncounterLinks links_;
     QScrollBar* bar_;
     QPlainTextEdit* info_;
     QToolButton* common_;
@@ -107,6 +109,7 @@ class EventTab : public QWidget {
 
   private:
     AppContext& context_;
+    EncounterLinks links_;
     QScrollBar* bar_;
     QPlainTextEdit* info_;
     QToolButton* common_;

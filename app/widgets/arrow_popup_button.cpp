@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace ts::app {
 
@@ -40,7 +41,12 @@ void TArrowPopupButton::mousePressEvent(QMouseEvent* event) {
         event->position().x() > width() - arrowWidth_) {
         // The menu runs modally; the button comes back up without firing its click.
         setDown(true);
-        popupMenu_->exec(mapToGlobal(QPoint(0, height())));
+        // Below the button, or above it when the screen ends first.
+        QPoint at = mapToGlobal(QPoint(0, height()));
+        if (const auto* s = screen(); s && at.y() + popupMenu_->sizeHint().height() >
+                                              s->availableGeometry().bottom())
+            at = mapToGlobal(QPoint(0, -popupMenu_->sizeHint().height()));
+        popupMenu_->exec(at);
         setDown(false);
         event->accept();
         return;

@@ -1,8 +1,12 @@
 #include "app/widgets/filter_list.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QVBoxLayout>
+
+#include "app/pages/record_page.h"
 
 namespace ts::app {
 
@@ -13,7 +17,7 @@ constexpr int kButtonSize = 22;
 
 FilterList::FilterList(const FilterListNames& names, AppContext& context, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)), buttons_(new QGridLayout),
-      list_(new QListWidget(this)) {
+      list_(new QListWidget(this)), context_(context) {
     group_->setExclusive(true);
     buttons_->setSpacing(1);
     buttons_->setContentsMargins(0, 0, 0, 0);
@@ -51,15 +55,19 @@ FilterList::FilterList(const FilterListNames& names, AppContext& context, QWidge
     // A click that moves the current row shows the record through the row change; a click on
     // the row that was current already shows it again.
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) emit recordChosen(list_->item(row)->data(Qt::UserRole).toInt());
+        if (row >= 0) Choose(list_->item(row)->data(Qt::UserRole).toInt());
     });
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (list_->row(item) == rowAtPress_) emit recordChosen(item->data(Qt::UserRole).toInt());
+        if (list_->row(item) == rowAtPress_) Choose(item->data(Qt::UserRole).toInt());
     });
     list_->viewport()->installEventFilter(this);
-    connect(this, &FilterList::recordChosen, this, [&context] {
-        if (context.recordShown) context.recordShown();
-    });
+}
+
+// Every way of choosing ends here: the page shows the record, then the window learns of it.
+void FilterList::Choose(int index) {
+    shown_ = index;
+    emit recordChosen(index);
+    AnnounceShownRecord(context_, this);
 }
 
 bool FilterList::eventFilter(QObject* watched, QEvent* event) {
@@ -99,8 +107,15 @@ void FilterList::SetEntries(ListEntries entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(e.text), list_);
         item->setData(Qt::UserRole, e.index);
     }
-    list_->setCurrentRow(-1);
-    list_->clearSelection();
+    const int row = std::max(RowOf(shown_), 0);
+    if (list_->count() == 0) {
+        shown_ = -1;
+        emit emptied();
+        return;
+    }
+    list_->setCurrentRow(row);
+    list_->scrollToItem(list_->item(row));
+    Choose(list_->item(row)->data(Qt::UserRole).toInt());
 }
 
 int FilterList::RowOf(int index) const {
@@ -119,7 +134,7 @@ bool FilterList::ShowEntry(int index) {
     list_->scrollToItem(list_->item(row));
     if (list_->currentRow() == row) {
         list_->item(row)->setSelected(true);
-        emit recordChosen(index);
+        Choose(index);
     } else {
         list_->setCurrentRow(row);
     }

@@ -28,7 +28,9 @@ class FilterList : public QWidget, public ListProvider {
     QToolButton* AddFilter(const QString& objectName, const QString& caption, const QString& hint,
                            int tag);
 
-    // Replaces the entries (sorted by name when the sort toggle is down); nothing is selected.
+    // Replaces the entries (sorted by name when the sort toggle is down) and chooses one: the
+    // record shown before when the new entries hold it, else the first; an empty list sends
+    // emptied instead.
     void SetEntries(ListEntries entries);
 
     bool Sorted() const { return sort_ && sort_->isChecked(); }
@@ -40,6 +42,8 @@ class FilterList : public QWidget, public ListProvider {
 
     // The table index of the selected entry, or -1.
     int SelectedIndex() const;
+    // The table index of the record chosen last (what the page shows), or -1.
+    int ShownIndex() const { return shown_; }
     // Selects the entry of table index `index` as a click would (the click handler runs through
     // recordChosen), pressing "ALL" first when the filter down hides it. False when the list
     // holds no such entry even then.
@@ -51,12 +55,14 @@ class FilterList : public QWidget, public ListProvider {
   signals:
     void rebuildRequested();      // a filter button or the sort toggle was clicked
     void recordChosen(int index); // an entry was chosen by click or keyboard, once per choice
+    void emptied();               // the list has no entries: nothing is shown
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     int RowOf(int index) const;
+    void Choose(int index);
     QToolButton* MakeButton(const QString& objectName, const QString& caption, const QString& hint);
 
     QButtonGroup* group_;
@@ -67,6 +73,8 @@ class FilterList : public QWidget, public ListProvider {
     QToolButton* advanced_ = nullptr;
     int nextColumn_ = 0;
     int rowAtPress_ = -1; // the current row when the mouse went down on the list
+    int shown_ = -1;      // the record chosen last
+    AppContext& context_;
 };
 
 } // namespace ts::app

@@ -63,6 +63,13 @@ JobSpriteWidget::JobSpriteWidget(AppContext& context, QWidget* parent)
 
     gbPalette_->setObjectName("gbPalette");
     gbPalette_->setFixedSize(kPaletteWidth, kPaletteHeight);
+    note_ = new QLabel(
+        "Job sprites and their palettes are read from SNES images; this GBA image has none to show.",
+        this);
+    note_->setObjectName("lJobSpriteNote");
+    note_->setWordWrap(true);
+    note_->hide();
+    layout->addWidget(note_);
     layout->addWidget(gbPalette_);
     layout->addStretch(1);
     for (const auto& [caption, left] : kColumnHeads) {
@@ -132,12 +139,14 @@ JobSpriteOptions JobSpriteWidget::Options() const {
 
 void JobSpriteWidget::ShowJob(int j) {
     job_ = j;
+    note_->setVisible(context_.isGBA);
+    bShowJobSpriteClick();
     ShowJobPalette(cbChar_->currentIndex(), j);
     PaintJobSprite();
 }
 
 void JobSpriteWidget::ShowJobPalette(int character, int job) {
-    ts::ShowJobPalette(context_.data, context_.isGBA, character, job, rows_);
+    ts::ShowJobPalette(context_.Data(), context_.isGBA, character, job, rows_);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const auto& row = rows_[i];
         auto& e = edits_[i];
@@ -152,7 +161,7 @@ void JobSpriteWidget::ShowJobPalette(int character, int job) {
 }
 
 void JobSpriteWidget::PaintJobSprite() {
-    sprite_->SetCanvas(ts::PaintJobSprite(context_.data, context_.isGBA, job_, rows_, Options()),
+    sprite_->SetCanvas(ts::PaintJobSprite(context_.Data(), context_.isGBA, job_, rows_, Options()),
                        true);
 }
 
@@ -172,7 +181,7 @@ void JobSpriteWidget::cbCharChange() {
 }
 
 void JobSpriteWidget::bShowJobSpriteClick() {
-    gbPalette_->setVisible(bShowJobSprite_->isChecked());
+    gbPalette_->setVisible(bShowJobSprite_->isChecked() && !context_.isGBA);
 }
 
 } // namespace ts::app

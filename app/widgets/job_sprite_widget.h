@@ -55,6 +55,7 @@ class JobSpriteWidget : public QWidget {
     QGroupBox* gbPalette_;
     CanvasView* sprite_;
     QScrollBar* sbJobFrame_;
+    QLabel* note_ = nullptr; // why a GBA image shows no sprite
     QLabel* lPosition_;
     QScrollBar* sbZoom_;
     QLabel* lZoom_;

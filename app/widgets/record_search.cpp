@@ -1,8 +1,12 @@
 #include "app/widgets/record_search.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 #include "views/reference_text.h"
@@ -14,7 +18,7 @@ RecordSearch::RecordSearch(QWidget* parent)
     setObjectName("eSearch");
     setPlaceholderText("Search (Ctrl+F)");
     setClearButtonEnabled(true);
-    setToolTip("Find any named record; Enter opens the best match");
+    setToolTip("Find any named record; Enter opens the highlighted or the best match");
     completer_->setModel(model_);
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer_->setMaxVisibleItems(15);
@@ -25,7 +29,14 @@ RecordSearch::RecordSearch(QWidget* parent)
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) { OpenMatch(index.row()); });
     connect(this, &QLineEdit::textEdited, this, &RecordSearch::Refresh);
-    connect(this, &QLineEdit::returnPressed, this, [this] { OpenMatch(0); });
+    // Enter opens the highlighted entry of the drop-down, or the best match.
+    connect(this, &QLineEdit::returnPressed, this, [this] { OpenMatch(HighlightedRow()); });
+}
+
+int RecordSearch::HighlightedRow() const {
+    const auto* popup = completer_->popup();
+    const auto current = popup->currentIndex();
+    return popup->isVisible() && current.isValid() ? current.row() : 0;
 }
 
 void RecordSearch::SetIndex(const NameIndex* names) {
@@ -45,10 +56,22 @@ void RecordSearch::Refresh(const QString& text) {
     model_->clear();
     for (const auto& m : matches_)
         model_->appendRow(new QStandardItem(QString::fromStdString(MatchText(m))));
-    if (matches_.empty())
+    if (matches_.empty() && !text.trimmed().isEmpty()) {
+        // A search that finds nothing says so in the drop-down; the entry opens nothing.
+        auto* none = new QStandardItem("Nothing found for \u201c" + text + "\u201d");
+        none->setFlags(Qt::NoItemFlags);
+        model_->appendRow(none);
+    }
+    if (model_->rowCount() == 0) {
         completer_->popup()->hide();
-    else
-        completer_->complete();
+        return;
+    }
+    // As wide as its longest entry (within the screen), never narrower than the field.
+    auto* popup = completer_->popup();
+    const int wanted = popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width() +
+                       2 * popup->frameWidth() + 8;
+    const int room = screen() ? screen()->availableGeometry().width() / 2 : 600;
+    completer_->complete(QRect(0, 0, std::clamp(wanted, width(), std::max(width(), room)), height()));
 }
 
 void RecordSearch::OpenMatch(int row) {
@@ -74,11 +97,18 @@ void RecordSearch::keyPressEvent(QKeyEvent* event) {
 }
 
 bool RecordSearch::eventFilter(QObject* watched, QEvent* event) {
-    // Escape in the drop-down clears the field as well as closing the drop-down.
-    if (watched == completer_->popup() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        ClearSearch();
-        return true;
+    // Escape in the drop-down clears the field as well as closing the drop-down; Enter there
+    // opens the entry it highlights.
+    if (watched == completer_->popup() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            ClearSearch();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenMatch(HighlightedRow());
+            return true;
+        }
     }
     return QLineEdit::eventFilter(watched, event);
 }

@@ -39,6 +39,7 @@ class RecordSearch : public QLineEdit {
 
   private:
     void Refresh(const QString& text);
+    int HighlightedRow() const;
     void ClearSearch();
 
     const NameIndex* names_ = nullptr;

@@ -83,7 +83,7 @@ void ReferencesPanel::ShowReferences(const GameData& d, const XrefIndex& xref,
         heading_->setText("References");
         return;
     }
-    heading_->setText("References of " + Q(RecordHeading(d, *record)));
+    heading_->setText("References of " + Q(PanelHeading(d, *record)));
     const auto refs = xref.References(*record);
     AddGroups(tree_, d, refs, nullptr);
     if (refs.empty()) {

@@ -114,7 +114,7 @@ class ActionsPagesTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.smc"));
-        auto& d = m.Context().data;
+        auto& d = EditableData(m);
         d.consumableItemTable[3][2] = 0x40; // not for Throw
         d.consumableItemTable[4][2] = 0x32; // not for Battle, Drink or Mix
         auto* list = m.findChild<QListWidget*>("lbItem");
@@ -155,7 +155,7 @@ class ActionsPagesTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.gba"));
-        auto& d = m.Context().data;
+        auto& d = EditableData(m);
         d.consumableItemTable[0] = {0x40, 0x02, 0x40, 0x45, 0x85, 7, 8, 9};
         auto* list = m.findChild<QListWidget*>("lbItem");
         Choose(list, 0);
@@ -187,7 +187,7 @@ class ActionsPagesTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.smc"));
-        auto& d = m.Context().data;
+        auto& d = EditableData(m);
         d.actionTable[410][1] = 0; // a range lists whatever the record holds
         d.actionTable[7][1] = 0x02;
         auto* list = m.findChild<QListWidget*>("lbMagic");
@@ -245,7 +245,7 @@ class ActionsPagesTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.smc"));
-        auto& d = m.Context().data;
+        auto& d = EditableData(m);
         d.actionTable[5] = {0x60, 0x81, 0x4F, 0x85, 0x85, 255, 2, 10};
         auto* list = m.findChild<QListWidget*>("lbMagic");
         Choose(list, 5);
@@ -279,7 +279,7 @@ class ActionsPagesTest : public QObject {
         auto& m = *w.main;
         m.show();
         m.LoadROM(SampleImage("sample.smc"));
-        m.Pages()->setCurrentWidget(m.findChild<QWidget*>("tsMagic"));
+        m.ShowPage(m.findChild<QWidget*>("tsMagic"));
         auto* list = m.findChild<QListWidget*>("lbMagic");
         const auto* delegate = qobject_cast<app::MagicItemDelegate*>(list->itemDelegate());
         QVERIFY(delegate);
@@ -315,7 +315,7 @@ class ActionsPagesTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.smc"));
-        auto& d = m.Context().data;
+        auto& d = EditableData(m);
         d.abilityInnateTable[128] = 0x8001;
         d.abilityEquipmentTable[128] = (1u << 28) | (1u << 15) | 1u;
         auto* list = m.findChild<QListWidget*>("lbAbility");
@@ -352,7 +352,7 @@ class ActionsPagesTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.smc"));
-        auto& d = m.Context().data;
+        auto& d = EditableData(m);
         d.jobAbilityLists[2][0] = {999, 3};
         d.jobEquipmentTable[2] = (1u << 28) | (1u << 15) | 2u;
         auto* list = m.findChild<QListWidget*>("lbJob");
@@ -392,7 +392,7 @@ class ActionsPagesTest : public QObject {
         auto& m = *w.main;
         m.show();
         m.LoadROM(SampleImage("sample.smc"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         auto* sprite = m.findChild<app::JobSpriteWidget*>();
         auto* canvas = m.findChild<app::CanvasView*>("iJobSprite");
         QVERIFY(sprite && canvas);

@@ -24,7 +24,7 @@ class ApplyViewTest : public QObject {
             Window w;
             auto& m = *w.main;
             m.LoadROM(SampleImage(image));
-            const auto& d = m.Context().data;
+            const auto& d = EditableData(m);
             const auto page = [&m](const char* name) { return m.findChild<QWidget*>(name); };
             const auto check = [image](const QWidget* on, const PageView& view, int record) {
                 QVERIFY2(on, image);

@@ -42,7 +42,7 @@ class BackgroundPageTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.gba"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         auto* list = m.findChild<QListWidget*>("lbBackground");
         auto* zoom = m.findChild<QScrollBar*>("sbBackZoom");
         auto* slide = m.findChild<QScrollBar*>("sbBackAnim");

@@ -60,12 +60,12 @@ class CompressPageTest : public QObject {
         QVERIFY(picture);
         QVERIFY(picture->Image().isNull());
         QTest::mouseClick(m.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        const auto expected = Button1Picture(m.Context().data);
+        const auto expected = Button1Picture(m.Context().Data());
         QCOMPARE(picture->Image(), app::ToQImage(expected.canvas));
         QCOMPARE(picture->pos(), QPoint(0, 0));
         QCOMPARE(picture->size(), QSize(expected.canvas.width(), expected.canvas.height()));
         // Kept across repaints, behind the controls.
-        m.Pages()->setCurrentWidget(m.findChild<QWidget*>("tsCompress"));
+        m.ShowPage(m.findChild<QWidget*>("tsCompress"));
         picture->repaint();
         QCOMPARE(picture->Image(), app::ToQImage(expected.canvas));
         QCOMPARE(
@@ -78,7 +78,7 @@ class CompressPageTest : public QObject {
         g.main->LoadROM(SampleImage("sample.gba"));
         QTest::mouseClick(g.main->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QCOMPARE(g.main->findChild<app::CanvasView*>("Image1")->Image(),
-                 app::ToQImage(Button1Picture(g.main->Context().data).canvas));
+                 app::ToQImage(Button1Picture(g.main->Context().Data()).canvas));
     }
 };
 

@@ -243,7 +243,7 @@ class DesktopTest : public QObject {
             file.write(f.text);
             file.close();
             app::TfmMain m;
-            QVERIFY2(m.size() == m.Sizes().initial, f.name);
+            QVERIFY2(m.size() == m.InitialSize(), f.name);
             QVERIFY2(!m.findChild<QToolButton*>("bShowHexInfo")->isChecked(), f.name);
             QVERIFY2(!m.findChild<QAbstractButton*>("cbMapGrid")->isChecked(), f.name);
             QCOMPARE(m.findChild<QScrollBar*>("sbZoom")->value(), 4);
@@ -278,7 +278,7 @@ class DesktopTest : public QObject {
         QVERIFY(warning->text().startsWith("Warning: the file is empty"));
         QVERIFY(w.messages.isEmpty()); // no dialog
         // A long warning never widens the window.
-        QVERIFY(m.statusBar()->minimumSizeHint().width() < m.Sizes().narrow);
+        QVERIFY(m.statusBar()->minimumSizeHint().width() < 600);
     }
 
     void textReadsOnDarkAndLightPalettes() {

@@ -90,7 +90,7 @@ class EncounterPageTest : public QObject {
             QCOMPARE(bar->maximum(), c.groupMax);
             QCOMPARE(bar->value(), 0);
             QCOMPARE(LabelText(m, "lMobGroup"), QString("  0 ($00)"));
-            const auto& g = m.Context().data.monsterGroupTable[0];
+            const auto& g = m.Context().Data().monsterGroupTable[0];
             QCOMPARE(Button(m, "bEncounter4")->text(), Caption(g[3]));
             QCOMPARE(Tag(Button(m, "bEncounter4")), int{g[3]});
         }
@@ -104,7 +104,7 @@ class EncounterPageTest : public QObject {
         m.Context().dataDir = dir.path().toStdString();
         for (const char* image : {"sample.smc", "sample.gba"}) {
             m.LoadROM(SampleImage(image));
-            const auto& d = m.Context().data;
+            const auto& d = EditableData(m);
             const int battle = 37;
             m.findChild<QListWidget*>("lbBattles")->setCurrentRow(battle);
             Memo expected;
@@ -129,7 +129,7 @@ class EncounterPageTest : public QObject {
         QVERIFY(MemoText(m, "InfoE").isEmpty());
 
         m.LoadROM(SampleImage("sample.smc"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         m.findChild<QScrollBar*>("sbMobGroup")->setValue(12);
         QCOMPARE(LabelText(m, "lMobGroup"), QString(" 12 ($0C)"));
         for (int k = 0; k < 4; ++k) {
@@ -194,7 +194,7 @@ class EncounterPageTest : public QObject {
         auto& m = *w.main;
         m.Context().dataDir = dir.path().toStdString();
         m.LoadROM(SampleImage("sample.gba"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         auto* map = m.findChild<app::CanvasView*>("iMap");
         auto* bar = m.findChild<QScrollBar*>("sbMobGroup");
         const auto radio = [&](const char* group, const char* text) {
@@ -227,7 +227,7 @@ class EncounterPageTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.smc"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         auto* list = m.findChild<QListWidget*>("lbBattles");
 
         auto* treasure = m.findChild<QScrollBar*>("sbTreasure");
@@ -235,7 +235,7 @@ class EncounterPageTest : public QObject {
         QCOMPARE(MemoText(m, "InfoTr"), Joined(TreasureChange(d, 0).infoTr));
         // Chest 7 holds the monsters of box 3 (the image has no such chest of its own).
         const int box = 7;
-        m.Context().data.treasureTable[box][3] = 0xA3;
+        EditableData(m).treasureTable[box][3] = 0xA3;
         treasure->setValue(box);
         const auto chest = TreasureChange(d, box);
         QCOMPARE(MemoText(m, "InfoTr"), Joined(chest.infoTr));
@@ -248,7 +248,7 @@ class EncounterPageTest : public QObject {
         QTest::mouseClick(common, Qt::LeftButton);
         QCOMPARE(list->currentRow(), int{d.monsterInABoxTable[3][0]});
         // A chest without monsters disables the buttons; they keep their captions.
-        m.Context().data.treasureTable[box + 1][3] = 0x43;
+        EditableData(m).treasureTable[box + 1][3] = 0x43;
         treasure->setValue(box + 1);
         QVERIFY(!common->isEnabled());
         QCOMPARE(common->text(), Caption(d.monsterInABoxTable[3][0]));
@@ -309,7 +309,7 @@ class EncounterPageTest : public QObject {
             return out;
         });
         m.LoadROM(SampleImage("sample.smc"));
-        auto& d = m.Context().data;
+        auto& d = EditableData(m);
         const int withFile = 20, withoutFile = 21;
         d.battleTable[withFile][3] = 0 << 3;    // "107 - The Battle.mp3"
         d.battleTable[withoutFile][3] = 1 << 3; // a file that is not there

@@ -46,7 +46,7 @@ class EquipmentPagesTest : public QObject {
         m.LoadROM(SampleImage("sample.smc"));
         auto* list = m.findChild<QListWidget*>("lbWeapon");
         list->setCurrentRow(5);
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         const auto& r = d.weaponTable[5];
         const QString memo = m.findChild<QPlainTextEdit*>("Info")->toPlainText();
         QVERIFY(
@@ -66,7 +66,7 @@ class EquipmentPagesTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.gba"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         auto* list = m.findChild<QListWidget*>("lbWeapon");
         QTest::mouseClick(m.findChild<QToolButton*>("bFilter3"), Qt::LeftButton); // Sword, code 4
         QVERIFY(list->count() > 0);
@@ -94,7 +94,7 @@ class EquipmentPagesTest : public QObject {
         auto& m = *w.main;
         m.show();
         m.LoadROM(SampleImage("sample.smc"));
-        auto& d = m.Context().data;
+        auto& d = EditableData(m);
         d.weaponTable[0][3] = 0x8D; // stat boost "+5/-5", Magic
         m.findChild<QListWidget*>("lbWeapon")->setCurrentRow(0);
         auto* edit = m.findChild<QLineEdit*>("eBoost");
@@ -110,7 +110,7 @@ class EquipmentPagesTest : public QObject {
         auto& m = *w.main;
         m.show();
         m.LoadROM(SampleImage("sample.smc"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         auto* list = m.findChild<QListWidget*>("lbArmor");
         QTest::mouseClick(m.findChild<QToolButton*>("bFilterA2"), Qt::LeftButton); // Headgear
         QVERIFY(list->count() > 0);
@@ -156,7 +156,7 @@ class EquipmentPagesTest : public QObject {
         const QString memo = m.findChild<QPlainTextEdit*>("InfoA")->toPlainText();
         QVERIFY(memo.startsWith("            +0 +1 +2 +3 +4 +5 +6 +7 +8 +9 +A +B\n"));
         QVERIFY(memo.contains("Index:       128 (80)"));
-        const auto& r = m.Context().data.armourTable[0];
+        const auto& r = m.Context().Data().armourTable[0];
         QCOMPARE(Text(m, "lWeight"), QString::fromStdString(Format("%3d ($%.2x)", {r[1], r[1]})));
         QCOMPARE(m.findChild<QCheckBox*>("cbSlot1")->isChecked(), (r[0] & 2) != 0);
     }

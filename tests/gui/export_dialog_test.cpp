@@ -50,7 +50,7 @@ class ExportDialogTest : public QObject {
         QCOMPARE(buttons.size(), 9); // the pages with an open button
         for (auto* b : buttons) QCOMPARE(b->toolTip(), QString("Export all… (Ctrl+E)"));
         m.Pages()->setCurrentIndex(0);
-        QTest::mouseClick(m.Pages()->widget(0)->findChild<QToolButton*>("bExportAll"),
+        QTest::mouseClick(m.Page(0)->findChild<QToolButton*>("bExportAll"),
                           Qt::LeftButton);
         QCOMPARE(asked, 1);
         auto* ctrlE = m.findChild<QAction*>("actExportAll");
@@ -64,7 +64,7 @@ class ExportDialogTest : public QObject {
         Window w;
         QStringList told;
         app::ExportAll(
-            w.main.get(), w.main->Context(), [&](const QString& t) { told << t; },
+            w.main.get(), w.main->Context(), [&](const QString& t, bool) { told << t; },
             FreshDir("none"));
         QCOMPARE(told, QStringList{"Open an image first: there is nothing to export."});
         QVERIFY(!QDir(FreshDir("none")).exists());
@@ -82,7 +82,7 @@ class ExportDialogTest : public QObject {
             lastDone = done, total = t;
             shown |= runner.Progress() && runner.Progress()->isVisible();
         });
-        const auto result = runner.Run(m.Context().data, true, dir);
+        const auto result = runner.Run(m.Context().Data(), true, dir);
         QCOMPARE(int(result.status), int(ExportStatus::Done));
         QVERIFY(shown);
         QCOMPARE(lastDone, total);
@@ -118,7 +118,7 @@ class ExportDialogTest : public QObject {
                 },
                 Qt::BlockingQueuedConnection);
         };
-        const auto result = runner.Run(m.Context().data, false, dir);
+        const auto result = runner.Run(m.Context().Data(), false, dir);
         QCOMPARE(int(result.status), int(ExportStatus::Cancelled));
         QVERIFY(partWhileRunning);
         const auto files = FilesBelow(dir);

@@ -25,6 +25,12 @@ QString SampleImage(const QString& name);
 // Empties the settings file of the run.
 void ClearSettings();
 
+// The shown image's tables, for tests that plant values before a page refresh. The image is
+// made writable by the load; the program itself never writes it.
+inline GameData& EditableData(app::TfmMain& m) {
+    return const_cast<GameData&>(m.Context().Data());
+}
+
 // A main window, from default settings, whose message boxes are collected instead of shown.
 struct Window {
     Window();

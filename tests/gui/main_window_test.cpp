@@ -20,7 +20,7 @@ class MainWindowTest : public QObject {
         Window w;
         auto& m = *w.main;
         QCOMPARE(m.windowTitle(), QString("Quorandel - Tablescope"));
-        QCOMPARE(m.size(), m.Sizes().initial);
+        QCOMPARE(m.size(), m.InitialSize());
         const QStringList tabs = {"Weapons",    "Armors",   "Items",      "Text",
                                   "Monsters",   "Actions",  "Ability",    "Jobs",
                                   "Encounters", "Compress", "Backgrounds"};
@@ -41,13 +41,15 @@ class MainWindowTest : public QObject {
         m.LoadROM(SampleImage("sample.smc"));
         QVERIFY(m.ROMLoaded());
         QVERIFY(!m.IsGBA());
-        QCOMPARE(m.windowTitle(), SampleImage("sample.smc"));
+        QCOMPARE(m.windowTitle(), QString("sample.smc — Tablescope"));
         auto* weapons = m.findChild<QListWidget*>("lbWeapon");
         QCOMPARE(weapons->count(), 128);
         QCOMPARE(weapons->item(1)->text(), QString::fromStdString(fixtures::ItemName(1)));
         m.LoadROM(SampleImage("sample.gba"));
         QVERIFY(m.IsGBA());
-        QCOMPARE(weapons->item(0)->text(), QString::fromStdString(fixtures::ItemName(0))); // kept
+        // Nothing of the image before stays: the GBA image reads no name for item 0.
+        QCOMPARE(weapons->item(0)->text(), QString());
+        QCOMPARE(weapons->item(1)->text(), QString::fromStdString(fixtures::ItemName(1)));
         QCOMPARE(m.findChild<QListWidget*>("lbArmor")->count(), 96);
         QVERIFY(w.messages.isEmpty());
     }
@@ -59,7 +61,7 @@ class MainWindowTest : public QObject {
         const QString missing = SampleImage("no such image.smc");
         m.LoadROM(missing);
         QCOMPARE(w.messages, QStringList{missing + " not found"});
-        QCOMPARE(m.windowTitle(), SampleImage("sample.gba")); // the image still shown
+        QCOMPARE(m.windowTitle(), QString("sample.gba — Tablescope")); // the image still shown
         // Before any image, the start caption stays.
         Window fresh;
         fresh.main->LoadROM(missing);
@@ -87,30 +89,27 @@ class MainWindowTest : public QObject {
         QVERIFY(bound);
     }
 
-    void advancedToggleNarrowsAndWidens() {
+    void advancedToggleShowsAndHidesInsideTheWindow() {
         Window w;
         auto& m = *w.main;
         m.show();
+        const QSize size = m.size();
         auto* advanced = m.findChild<QToolButton*>("bAdvanced");
         auto* advancedA = m.findChild<QToolButton*>("bAdvancedA");
         QTest::mouseClick(advanced, Qt::LeftButton);
-        QCOMPARE(m.width(), m.Sizes().narrow);
+        QCOMPARE(m.size(), size);
         QCOMPARE(advanced->text(), QString(">"));
         QVERIFY(!advanced->isChecked());
         QCOMPARE(advancedA->text(), QString(">"));
         QVERIFY(!m.findChild<QWidget*>("lAttack")->isVisible());
         QTest::mouseClick(advancedA, Qt::LeftButton);
-        QCOMPARE(m.width(), m.Sizes().wide);
+        QCOMPARE(m.size(), size);
         QCOMPARE(advanced->text(), QString("<"));
         QVERIFY(advancedA->isChecked());
         QVERIFY(m.findChild<QWidget*>("lAttack")->isVisible());
-        // A narrow window dragged wide shows the panels; the next click narrows it.
+        // A resize never shows or hides them: only the buttons do.
         QTest::mouseClick(advanced, Qt::LeftButton);
-        QCOMPARE(m.width(), m.Sizes().narrow);
-        m.resize(m.Sizes().showBelow, m.height());
-        QVERIFY(m.findChild<QWidget*>("lAttack")->isVisible());
-        QTest::mouseClick(advanced, Qt::LeftButton);
-        QCOMPARE(m.width(), m.Sizes().narrow);
+        m.resize(m.width() + 100, m.height());
         QVERIFY(!m.findChild<QWidget*>("lAttack")->isVisible());
     }
 };

@@ -51,7 +51,7 @@ int RowOf(const QListWidget* list, int index) {
 // The window shown and loaded, on the Monsters page.
 struct MonsterWindow {
     explicit MonsterWindow(const QString& image) {
-        m.Pages()->setCurrentWidget(page);
+        m.ShowPage(page);
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
         m.LoadROM(SampleImage(image));
@@ -76,7 +76,7 @@ struct MonsterWindow {
             static_cast<Colour>(face.red() | (face.green() << 8) | (face.blue() << 16));
         o.isGba = m.IsGBA();
         o.dataDir = m.Context().dataDir;
-        return SelectMonster(m.Context().data, index, o, buffers, rows);
+        return SelectMonster(m.Context().Data(), index, o, buffers, rows);
     }
     MonsterSelection Expected(int index) const {
         PictureBuffers buffers;
@@ -209,7 +209,7 @@ class MonsterPageTest : public QObject {
 
     void sortingKeepsTheMonsterBehindEachLine() {
         MonsterWindow t("sample.gba");
-        const auto& d = t.m.Context().data;
+        const auto& d = t.m.Context().Data();
         QCOMPARE(t.list->count(), d.monsterCount + 1);
         Click(t.m, "bFilterMobSort");
         QCOMPARE(t.list->count(), d.monsterCount + 1);
@@ -245,12 +245,12 @@ class MonsterPageTest : public QObject {
 
         m.LoadROM(SampleImage("sample.smc"));
         const int snesCount = list->count();
-        QCOMPARE(snesCount, m.Context().data.monsterCount + 1);
+        QCOMPARE(snesCount, m.Context().Data().monsterCount + 1);
         list->setCurrentRow(RowOf(list, 2));
         const QString infoM = MemoText(m, "InfoM");
         const QString infoAI = MemoText(m, "InfoAI");
         m.LoadROM(SampleImage("sample.gba"));
-        QCOMPARE(list->count(), m.Context().data.monsterCount + 1);
+        QCOMPARE(list->count(), m.Context().Data().monsterCount + 1);
         QVERIFY(list->count() != snesCount);
         QVERIFY(list->selectedItems().isEmpty());
         QCOMPARE(MemoText(m, "InfoM"), infoM);
@@ -259,7 +259,7 @@ class MonsterPageTest : public QObject {
 
     void pictureFileShowsInImage() {
         MonsterWindow t("sample.smc");
-        const auto& d = t.m.Context().data;
+        const auto& d = t.m.Context().Data();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir("Images"));

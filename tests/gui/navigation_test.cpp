@@ -40,7 +40,7 @@ struct Loaded {
         QApplication::setActiveWindow(&m);
         QVERIFY(QTest::qWaitForWindowActive(&m));
     }
-    QString Page() const { return m.Pages()->currentWidget()->objectName(); }
+    QString Page() const { return m.CurrentPage()->objectName(); }
     int Selected(const char* list) const {
         const auto* item = m.findChild<QListWidget*>(list)->currentItem();
         return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : -1;
@@ -124,7 +124,7 @@ class NavigationTest : public QObject {
 
     void aFilterHidingTheTargetGivesWayToAll() {
         Loaded t;
-        t.m.Pages()->setCurrentWidget(t.m.findChild<QWidget*>("tsItems"));
+        t.m.ShowPage(t.m.findChild<QWidget*>("tsItems"));
         QTest::mouseClick(t.m.findChild<QToolButton*>("bMix"), Qt::LeftButton);
         auto* items = t.m.findChild<QListWidget*>("lbItem");
         const int shownUnderMix = items->count();

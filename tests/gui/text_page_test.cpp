@@ -78,7 +78,7 @@ class TextPageTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(SampleImage("sample.gba"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         Click(m, "bFilter3"); // swords
         Click(m, "bFilterSort");
         auto* weapons = m.findChild<QListWidget*>("lbWeapon");
@@ -128,7 +128,7 @@ class TextPageTest : public QObject {
         QCOMPARE(lines[1], QString(",0,0,0,0,0,0,0,0,"));
 
         m.LoadROM(SampleImage("sample.smc"));
-        const auto& d = m.Context().data;
+        const auto& d = EditableData(m);
         const struct {
             const char* button;
             QString header;
@@ -272,7 +272,7 @@ class TextPageTest : public QObject {
         QCOMPARE(spin->value(), 5);
 
         m.LoadROM(SampleImage("sample.gba"));
-        const auto& bank = m.Context().data.gbaTextBank;
+        const auto& bank = m.Context().Data().gbaTextBank;
         const auto offset = [&](int n) {
             const auto v = ShowGbaText(bank, n);
             return QString::fromStdString(*v.Find("lTxtAdress")->text);

@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/widgets/canvas_view.h"
 #include "tests/gui/gui_test.h"
+#include "tests/gui/x11/real_input.h"
 
 namespace ts::gui {
 
@@ -31,7 +32,7 @@ const char* const kAdvancedButtons[] = {"bAdvanced",    "bAdvancedA",   "SpeedBu
 
 QWidget* PageOf(const app::TfmMain& m, QWidget* w) {
     for (int i = 0; i < m.Pages()->count(); ++i)
-        if (m.Pages()->widget(i)->isAncestorOf(w)) return m.Pages()->widget(i);
+        if (m.Page(i)->isAncestorOf(w)) return m.Page(i);
     return nullptr;
 }
 
@@ -44,7 +45,7 @@ bool PanelsShown(const app::TfmMain& m) {
 void ShowSettled(app::TfmMain& m) {
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
-    QTRY_COMPARE_WITH_TIMEOUT(m.size(), m.Sizes().initial, kSettle);
+    QTRY_COMPARE_WITH_TIMEOUT(m.size(), m.InitialSize(), kSettle);
 }
 
 QString Describe(const QWidget* w) {
@@ -143,25 +144,36 @@ void ChooseFirstRecords(app::TfmMain& m) {
 class WindowGeometryTest : public QObject {
     Q_OBJECT
   private slots:
-    void oneClickNarrowsOrWidens() {
+    // Show/Hide Advanced shows and hides the panels inside the window: its size stays, and a
+    // maximized window stays maximized.
+    void advancedClicksKeepTheWindow() {
         Window w;
         auto& m = *w.main;
+        m.LoadROM(SampleImage("sample.smc"));
         ShowSettled(m);
+        Activate(&m);
         QVERIFY(PanelsShown(m));
-        bool wide = true;
-        for (int round = 0; round < 2; ++round)
+        bool shown = true;
+        for (const bool maximized : {false, true}) {
+            if (maximized) {
+                m.showMaximized();
+                QTRY_VERIFY_WITH_TIMEOUT(m.isMaximized(), kSettle);
+                QTest::qWait(200);
+            }
+            const QSize size = m.size();
             for (const char* name : kAdvancedButtons) {
                 auto* button = m.findChild<QToolButton*>(name);
-                m.Pages()->setCurrentWidget(PageOf(m, button));
-                QTest::mouseClick(button, Qt::LeftButton);
-                wide = !wide;
-                const int expected = wide ? m.Sizes().wide : m.Sizes().narrow;
-                QTRY_COMPARE_WITH_TIMEOUT(m.width(), expected, kSettle);
+                m.ShowPage(PageOf(m, button));
+                QTest::qWait(50);
+                QVERIFY(RealClick(button));
+                shown = !shown;
+                QTRY_COMPARE_WITH_TIMEOUT(PanelsShown(m), shown, kSettle);
                 QTest::qWait(100); // a late resize of the window manager would show here
-                QCOMPARE(m.width(), expected);
-                QCOMPARE(PanelsShown(m), wide);
-                QCOMPARE(m.findChild<QToolButton*>("bAdvanced")->text(), QString(wide ? "<" : ">"));
+                QCOMPARE(m.size(), size);
+                QCOMPARE(m.isMaximized(), maximized);
+                QCOMPARE(m.findChild<QToolButton*>("bAdvanced")->text(), QString(shown ? "<" : ">"));
             }
+        }
     }
 
     void sizeAndPlaceComeBack() {
@@ -170,7 +182,7 @@ class WindowGeometryTest : public QObject {
             Window w;
             auto& m = *w.main;
             ShowSettled(m);
-            const QSize size = m.Sizes().initial - QSize(40, 0);
+            const QSize size = m.InitialSize() - QSize(40, 0);
             m.setGeometry(QRect(m.geometry().topLeft() + QPoint(-20, 10), size));
             QTRY_COMPARE_WITH_TIMEOUT(m.size(), size, kSettle);
             QTest::qWait(100);
@@ -194,15 +206,13 @@ class WindowGeometryTest : public QObject {
             auto* tabs = m.Pages();
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
-                auto* inner = tabs->widget(i)->findChild<QTabWidget*>();
+                auto* inner = m.Page(i)->findChild<QTabWidget*>();
                 for (int k = 0; k < (inner ? inner->count() : 1); ++k) {
                     if (inner) inner->setCurrentIndex(k);
                     const QString page =
                         tabs->tabText(i) + (inner ? "-" + inner->tabText(k) : QString());
                     // The page may still be taking its size from texts set while it was hidden.
-                    const auto cut = [&] {
-                        return CutOff(&m, tabs->widget(i)) + TextCutOff(tabs->widget(i));
-                    };
+                    const auto cut = [&] { return CutOff(&m, m.Page(i)) + TextCutOff(m.Page(i)); };
                     QTRY_VERIFY2_WITH_TIMEOUT(cut().isEmpty(),
                                               qPrintable(page + ": " + cut().join("; ")), kSettle);
                     Screenshot(m, QString(image).replace('.', '-') + "-" + page);
@@ -211,7 +221,7 @@ class WindowGeometryTest : public QObject {
             QVERIFY(CutOff(&m, tabs->tabBar()).isEmpty());
             // A large monster sprite scrolls beside its controls, never over them.
             auto* monsters = m.findChild<QWidget*>("tsMonsters");
-            tabs->setCurrentWidget(monsters);
+            m.ShowPage(monsters);
             for (const int zoom : {5, 10}) {
                 m.findChild<QScrollBar*>("sbMobZoom")->setValue(zoom);
                 QTRY_VERIFY2_WITH_TIMEOUT(CutOff(&m, monsters).isEmpty(),

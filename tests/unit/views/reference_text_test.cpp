@@ -33,5 +33,25 @@ TEST(ReferenceText, KindIndexNameAndDetail) {
     EXPECT_EQ(RecordHeading(*d, {Kind::Battle, 7}), "battle 7");
 }
 
+// The panel's heading carries the number the memo shows as "Index:" where it differs.
+TEST(ReferenceText, PanelHeadingNamesTheMemoIndex) {
+    auto d = std::make_unique<GameData>();
+    d->monsterCount = 20;
+    d->monsterList[10] = {241, "DuskBat   "};
+    d->monsterList[11] = {11, "Imp"};
+    d->itemNames[227] = "Herb";
+    const struct {
+        RecordKey key;
+        const char* text;
+    } cases[] = {
+        {{Kind::Item, 3}, "item 3 (item 227)  Herb"},
+        {{Kind::Armour, 14}, "armour 14 (item 142)"},
+        {{Kind::Monster, 10}, "monster 10 (id 241)  DuskBat"},
+        {{Kind::Monster, 11}, "monster 11  Imp"},
+        {{Kind::Battle, 7}, "battle 7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PanelHeading(*d, c.key), c.text);
+}
+
 } // namespace
 } // namespace ts
