@@ -137,11 +137,16 @@ bool CompareController::CompareWith(const QString& path) {
     other_ = std::move(other);
     stop_->setEnabled(true);
     Refresh();
-    // A file that may be no image of this game compares all the same, but not silently.
+    // A file whose size cannot be a whole image compares all the same, but not silently (a
+    // modified image's checksum is no news while comparing).
     if (const auto file = FileImage::Open(path.toStdString())) {
-        const auto warning = IdentityWarning(IdentifyImage(*file, other_->isGBA));
-        if (!warning.empty())
-            context.message("Comparing with " + path + ": " + QString::fromStdString(warning));
+        QStringList sizes;
+        for (const auto& w : IdentifyImage(*file, other_->isGBA).warnings)
+            if (w.find("checksum") == std::string::npos && w.find("title") == std::string::npos)
+                sizes << QString::fromStdString(w);
+        if (!sizes.isEmpty())
+            context.message("Comparing with " + path + ", which may be no image: " +
+                            sizes.join("; "));
     }
     return true;
 }

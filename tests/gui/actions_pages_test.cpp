@@ -73,15 +73,6 @@ void Click(const QWidget& w, const char* button) {
 }
 
 // Selects the entry of the list that carries table index i.
-void Choose(QListWidget* list, int index) {
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->data(Qt::UserRole).toInt() == index) {
-            list->setCurrentRow(row);
-            return;
-        }
-    QFAIL("index not listed");
-}
-
 QString ByteValue(int b) {
     return QString::fromStdString(Format("%3d ($%.2x)", {b, b}));
 }
@@ -158,7 +149,7 @@ class ActionsPagesTest : public QObject {
         auto& d = EditableData(m);
         d.consumableItemTable[0] = {0x40, 0x02, 0x40, 0x45, 0x85, 7, 8, 9};
         auto* list = m.findChild<QListWidget*>("lbItem");
-        Choose(list, 0);
+        ChooseRecord(list, 0);
         const QString memo = m.findChild<QPlainTextEdit*>("InfoI")->toPlainText();
         QVERIFY(memo.startsWith("Data (hex): 40 02 40 45 85 07 08 09\n"));
         QVERIFY(memo.contains("Index:          224 (E0)\n"));
@@ -177,7 +168,7 @@ class ActionsPagesTest : public QObject {
         QVERIFY(!Ticked(m, "cbItemSpecial1"));
         // The next item clears what does not apply.
         d.consumableItemTable[1] = {0, 0, 0, 0x3F, 0x05, 0, 0, 0};
-        Choose(list, 1);
+        ChooseRecord(list, 1);
         QVERIFY(!Ticked(m, "cbCantAvoid"));
         QVERIFY(!Ticked(m, "cbItemSpecial6"));
         QCOMPARE(Label(m, "lPropertyIInfo"), QString("???"));
@@ -235,10 +226,11 @@ class ActionsPagesTest : public QObject {
         auto again = Indices(list);
         std::sort(again.begin(), again.end());
         QCOMPARE(again, white);
-        // A new load keeps the filter that is down.
+        // A new load keeps the filter that is down and the action shown, when it is listed.
+        const int shown = list->currentItem()->data(Qt::UserRole).toInt();
         m.LoadROM(SampleImage("sample.smc"));
         QVERIFY(list->count() < 530);
-        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->currentItem()->data(Qt::UserRole).toInt(), shown);
     }
 
     void selectingAnActionFillsMemoLabelsAndTicks() {
@@ -248,7 +240,7 @@ class ActionsPagesTest : public QObject {
         auto& d = EditableData(m);
         d.actionTable[5] = {0x60, 0x81, 0x4F, 0x85, 0x85, 255, 2, 10};
         auto* list = m.findChild<QListWidget*>("lbMagic");
-        Choose(list, 5);
+        ChooseRecord(list, 5);
         const QString memo = m.findChild<QPlainTextEdit*>("InfoMag")->toPlainText();
         QVERIFY(memo.startsWith("            +0 +1 +2 +3 +4 +5 +6 +7\n"
                                 "Data (hex): 60 81 4F 85 85 FF 02 0A\n"));
@@ -327,7 +319,7 @@ class ActionsPagesTest : public QObject {
         QCOMPARE(equipment->item(0)->text(), QString("   Weapons:"));
         QCOMPARE(equipment->item(16)->text(), QString("   Armors:"));
         QCOMPARE(equipment->item(29)->text(), QString("Mage Hat"));
-        Choose(list, 128);
+        ChooseRecord(list, 128);
         QVERIFY(m.findChild<QPlainTextEdit*>("InfoAb")->toPlainText().contains(
             "Type:          Support"));
         QCOMPARE(Ticks(innate), Expected(InnateTicks(0x8001), {}));
@@ -336,7 +328,7 @@ class ActionsPagesTest : public QObject {
         QCOMPARE(want[1], 1);
         QCOMPARE(want[29], 1);
         // A command ability clears every tick.
-        Choose(list, 127);
+        ChooseRecord(list, 127);
         QVERIFY(m.findChild<QPlainTextEdit*>("InfoAb")->toPlainText().contains(
             "Type:          Command"));
         QVERIFY(!Ticks(innate).contains(1));
@@ -357,7 +349,7 @@ class ActionsPagesTest : public QObject {
         d.jobEquipmentTable[2] = (1u << 28) | (1u << 15) | 2u;
         auto* list = m.findChild<QListWidget*>("lbJob");
         QCOMPARE(list->count(), 26);
-        Choose(list, 2);
+        ChooseRecord(list, 2);
         const QString memo = m.findChild<QPlainTextEdit*>("InfoJ")->toPlainText();
         QVERIFY(memo.startsWith("Name:        " + QString::fromStdString(fixtures::JobName(2)) +
                                 "\nIndex:       2 (02)\n"));
@@ -396,8 +388,6 @@ class ActionsPagesTest : public QObject {
         auto* sprite = m.findChild<app::JobSpriteWidget*>();
         auto* canvas = m.findChild<app::CanvasView*>("iJobSprite");
         QVERIFY(sprite && canvas);
-        QVERIFY(canvas->Image().isNull() ||
-                canvas->Image().pixelColor(0, 0).alpha() == 0); // nothing before a selection
 
         // What the views paint for the job and options the window shows.
         const auto expected = [&](int job, int character, const JobSpriteOptions& o) {
@@ -406,7 +396,7 @@ class ActionsPagesTest : public QObject {
             return app::ToQImage(PaintJobSprite(d, false, job, rows, o));
         };
         auto* list = m.findChild<QListWidget*>("lbJob");
-        Choose(list, 3);
+        ChooseRecord(list, 3);
         JobSpriteOptions o;
         o.background = sprite->Options().background;
         QCOMPARE(sprite->Job(), 3);
@@ -431,7 +421,7 @@ class ActionsPagesTest : public QObject {
         }));
 
         // Another job with the character kept.
-        Choose(list, 7);
+        ChooseRecord(list, 7);
         QCOMPARE(canvas->Image(), expected(7, 2, o));
 
         auto* zoom = m.findChild<QScrollBar*>("sbZoom");
@@ -461,7 +451,7 @@ class ActionsPagesTest : public QObject {
         auto* list = m.findChild<QListWidget*>("lbJob");
         QCOMPARE(list->count(), 26);
         for (int job : {3, 23, 25}) {
-            Choose(list, job);
+            ChooseRecord(list, job);
             const QImage image = m.findChild<app::CanvasView*>("iJobSprite")->Image();
             QCOMPARE(image.size(), QSize(64, 96));
             bool blank = true;

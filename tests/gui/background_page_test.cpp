@@ -124,7 +124,7 @@ class BackgroundPageTest : public QObject {
         m.LoadROM(SampleImage("sample.smc"));
         QCOMPARE(list->count(), 34);
         QCOMPARE(list->item(0)->text(), QString("  0 (000)"));
-        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(list->currentRow(), 5); // the same background, in the new image
     }
 };
 

@@ -65,7 +65,7 @@ class BadInputTest : public QObject {
         QVERIFY(!w.main->ROMLoaded());
     }
 
-    void emptyAndHugeFilesLoadWhatTheyHold() {
+    void emptyFileIsRefusedAndHugeFilesLoadWhatTheyHold() {
         QTemporaryDir dir;
         const QString empty = dir.filePath("empty.smc"), huge = dir.filePath("huge.gba");
         QFile(empty).open(QIODevice::WriteOnly);
@@ -77,14 +77,14 @@ class BadInputTest : public QObject {
         Window w;
         auto& m = *w.main;
         m.LoadROM(empty);
-        QVERIFY(m.ROMLoaded());
-        QCOMPARE(ListCount(m, "lbWeapon"), 128);
-        BrowseEverything(m);
+        QVERIFY(!m.ROMLoaded());
+        QCOMPARE(w.messages, QStringList{empty + " is empty: it holds no image"});
+        QCOMPARE(ListCount(m, "lbWeapon"), 0);
         m.LoadROM(huge);
         QVERIFY(m.IsGBA());
         QCOMPARE(m.findChild<QListWidget*>("lbWeapon")->item(1)->text(),
                  QString::fromStdString(fixtures::ItemName(1)));
-        // Decoder messages of the empty image's pictures may have been shown; nothing else.
+        BrowseEverything(m);
     }
 
     // The image is only ever read: its bytes and modification time survive a full browse.

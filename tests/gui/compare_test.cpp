@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -41,10 +42,6 @@ QList<int> Visible(QListWidget* list) {
     return out;
 }
 
-void Select(QListWidget* list, int index) {
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->data(Qt::UserRole).toInt() == index) list->setCurrentRow(row);
-}
 
 } // namespace
 
@@ -61,7 +58,7 @@ class CompareTest : public QObject {
         auto* monsters = m.findChild<QListWidget*>("lbMob");
         auto* armours = m.findChild<QListWidget*>("lbArmor");
         auto* info = m.findChild<QPlainTextEdit*>("Info");
-        Select(weapons, 5);
+        ChooseRecord(weapons, 5);
         const QString memo = info->toPlainText();
         const QStringList texts = [&] {
             QStringList t;
@@ -71,7 +68,8 @@ class CompareTest : public QObject {
 
         QVERIFY(m.Compare().CompareWith(ChangedImage()));
         QCOMPARE(w.messages, QStringList());
-        QCOMPARE(m.windowTitle(), SampleImage("sample.smc") + " compared with " + ChangedImage());
+        QCOMPARE(m.windowTitle(), "sample.smc compared with " + QFileInfo(ChangedImage()).fileName() +
+                                      " — Tablescope");
         QCOMPARE(Marked(weapons), QList<int>{5});
         QCOMPARE(Marked(monsters), (QList<int>{3, 7}));
         QCOMPARE(Marked(armours), QList<int>{});
@@ -81,13 +79,13 @@ class CompareTest : public QObject {
             QCOMPARE(weapons->item(row)->text(), texts[row]);
         QCOMPARE(info->toPlainText(), memo);
 
-        auto* table = m.findChild<QTableWidget*>("tblChanges_Info");
+        auto* table = m.findChild<QTableWidget*>("tblChanges");
         QVERIFY(table && !table->isHidden());
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 0)->text(), QString("attack_power"));
         QCOMPARE(table->item(0, 1)->text(), QString("18"));
         QCOMPARE(table->item(0, 2)->text(), QString("99"));
-        Select(weapons, 6);
+        ChooseRecord(weapons, 6);
         QCOMPARE(table->rowCount(), 0);
 
         auto* only = m.findChild<QCheckBox*>("cbChangedOnly_lbWeapon");
@@ -102,22 +100,26 @@ class CompareTest : public QObject {
         // Another first image keeps the comparison with the same second image.
         m.LoadROM(SampleImage("headed.smc"));
         QVERIFY(m.Compare().Comparing());
-        QCOMPARE(m.windowTitle(), SampleImage("headed.smc") + " compared with " + ChangedImage());
+        QCOMPARE(m.windowTitle(), "headed.smc compared with " + QFileInfo(ChangedImage()).fileName() +
+                                      " — Tablescope");
         QCOMPARE(Marked(monsters), (QList<int>{3, 7}));
 
         m.StopCompareAction()->trigger();
         QVERIFY(!m.Compare().Comparing());
-        QCOMPARE(m.windowTitle(), SampleImage("headed.smc"));
+        QCOMPARE(m.windowTitle(), QString("headed.smc — Tablescope"));
         for (auto* list : m.findChildren<QListWidget*>()) QCOMPARE(Marked(list), QList<int>{});
         QCOMPARE(Visible(weapons).size(), weapons->count());
-        QVERIFY(only->isHidden() && table->isHidden());
+        QVERIFY(only->isHidden() && m.findChild<QDockWidget*>("dkChanges")->isHidden());
     }
 
     void badSecondImageChangesNothing() {
         Window w;
         auto& m = *w.main;
         QVERIFY(!m.Compare().CompareWith(SampleImage("sample.gba")));
-        QCOMPARE(w.messages.size(), 1); // nothing loaded yet
+        QCOMPARE(w.messages, QStringList{"Open an image before comparing with another one"});
+        // Compare with… says so before it asks for a file.
+        m.CompareAction()->trigger();
+        QCOMPARE(w.messages.size(), 2);
         m.LoadROM(SampleImage("sample.smc"));
         const QString title = m.windowTitle();
         const QString missing = QFileInfo(SampleImage("sample.smc")).dir().filePath("none.smc");
@@ -133,22 +135,29 @@ class CompareTest : public QObject {
         for (const auto& bad : {missing, folder}) {
             QVERIFY(!m.Compare().CompareWith(bad));
             QCOMPARE(w.messages.last(), bad + " not found");
-            QCOMPARE(m.windowTitle(), title + " compared with " + SampleImage("sample.gba"));
+            QCOMPARE(m.windowTitle(), QString("sample.smc compared with sample.gba — Tablescope"));
         }
-        // Empty and truncated images load what they hold, like a first image; the memo stays.
+        // A second and third comparison replace the first in the caption; it never chains.
+        QVERIFY(m.Compare().CompareWith(SampleImage("headed.smc")));
+        QCOMPARE(m.windowTitle(), QString("sample.smc compared with headed.smc — Tablescope"));
+        // An empty file is refused; a truncated image compares with a word that it may be none.
+        // The memo stays.
         auto* list = m.findChild<QListWidget*>("lbWeapon");
-        Select(list, 3);
+        ChooseRecord(list, 3);
         const QString memo = m.findChild<QPlainTextEdit*>("Info")->toPlainText();
         const auto image = fixtures::BuildSnesImage(false);
-        for (const auto& [name, size] : {std::pair{"empty.smc", std::size_t{0}},
-                                         std::pair{"short.smc", std::size_t{0x110000 + 40}}}) {
-            const QString path = QDir(folder).filePath(name);
-            QVERIFY(fixtures::WriteFile(path.toStdString(),
-                                        {image.begin(), image.begin() + std::ptrdiff_t(size)}));
-            QVERIFY(m.Compare().CompareWith(path));
-            QVERIFY(Marked(list).contains(3) && Marked(list).contains(127));
-            QCOMPARE(m.findChild<QPlainTextEdit*>("Info")->toPlainText(), memo);
-        }
+        const QString empty = QDir(folder).filePath("empty.smc");
+        QVERIFY(fixtures::WriteFile(empty.toStdString(), {}));
+        QVERIFY(!m.Compare().CompareWith(empty));
+        QCOMPARE(w.messages.last(), empty + " is empty: it holds no image");
+        QCOMPARE(m.windowTitle(), QString("sample.smc compared with headed.smc — Tablescope"));
+        const QString cut = QDir(folder).filePath("short.smc");
+        QVERIFY(fixtures::WriteFile(cut.toStdString(),
+                                    {image.begin(), image.begin() + 0x110000 + 40}));
+        QVERIFY(m.Compare().CompareWith(cut));
+        QVERIFY(w.messages.last().startsWith("Comparing with " + cut + ", which may be no image: "));
+        QVERIFY(Marked(list).contains(3) && Marked(list).contains(127));
+        QCOMPARE(m.findChild<QPlainTextEdit*>("Info")->toPlainText(), memo);
     }
 };
 

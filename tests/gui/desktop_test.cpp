@@ -261,21 +261,26 @@ class DesktopTest : public QObject {
     void statusLineIdentifiesAndWarns() {
         Window w;
         auto& m = *w.main;
-        QVERIFY(Label(m, "lIdentity")->text().isEmpty());
+        // Before any image, the status line says how to open one.
+        QVERIFY(Label(m, "lIdentity")->text().startsWith("No image open: File > Open… (Ctrl+O)"));
         m.LoadROM(SampleImage("headed.smc"));
         QVERIFY(Label(m, "lIdentity")->text().startsWith("SNES, "));
         QVERIFY(Label(m, "lIdentity")->text().contains("with a 512-byte copier header"));
 
         QTemporaryDir dir;
-        const QString empty = dir.path() + "/empty.smc";
-        QFile(empty).open(QIODevice::WriteOnly);
-        m.LoadROM(empty);
+        const QString cut = dir.path() + "/cut.smc";
+        QFile file(cut);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000, '\x5A'));
+        file.close();
+        m.LoadROM(cut);
         QVERIFY(m.ROMLoaded());
-        QCOMPARE(Label(m, "lIdentity")->text(),
-                 QString("SNES, 0 bytes, CRC32 00000000, no cartridge header"));
+        QVERIFY2(Label(m, "lIdentity")->text().startsWith("SNES, 1000 bytes"),
+                 qPrintable(Label(m, "lIdentity")->text()));
         auto* warning = Label(m, "lWarning");
         QVERIFY(!warning->isHidden());
-        QVERIFY(warning->text().startsWith("Warning: the file is empty"));
+        QVERIFY(warning->text().startsWith("Warning: file size 1000 is not a multiple of 32768"));
+        QCOMPARE(warning->toolTip(), warning->text()); // the whole line, however narrow
         QVERIFY(w.messages.isEmpty()); // no dialog
         // A long warning never widens the window.
         QVERIFY(m.statusBar()->minimumSizeHint().width() < 600);

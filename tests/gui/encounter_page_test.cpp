@@ -85,7 +85,7 @@ class EncounterPageTest : public QObject {
             QCOMPARE(list->count(), c.lines);
             QCOMPARE(list->item(0)->text(), QString("  0 (000)"));
             QCOMPARE(list->item(c.lines - 1)->text(), QString(c.last));
-            QCOMPARE(list->currentRow(), -1);
+            QCOMPARE(list->currentRow(), 0);
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->maximum(), c.groupMax);
             QCOMPARE(bar->value(), 0);
@@ -144,8 +144,7 @@ class EncounterPageTest : public QObject {
                         .startsWith(QString::fromStdString(
                             Format("Battle:           %d (%.2x)", {battle, battle}))));
         }
-        // The same battle again still shows it; a battle past the list selects nothing and the
-        // page keeps what it showed.
+        // The same battle again still shows it; a battle past the list changes nothing.
         auto* first = Button(m, "bEncounter1");
         QTest::mouseClick(first, Qt::LeftButton);
         QCOMPARE(list->currentRow(), int{d.monsterGroupTable[12][0]});
@@ -153,7 +152,7 @@ class EncounterPageTest : public QObject {
         for (int tag : {512, 65535, -1}) {
             first->setProperty("tag", tag);
             QTest::mouseClick(first, Qt::LeftButton);
-            QCOMPARE(list->currentRow(), -1);
+            QCOMPARE(list->currentRow(), int{d.monsterGroupTable[12][0]});
             QCOMPARE(MemoText(m, "InfoE"), shown);
         }
     }
@@ -315,14 +314,17 @@ class EncounterPageTest : public QObject {
         d.battleTable[withoutFile][3] = 1 << 3; // a file that is not there
         auto* list = m.findChild<QListWidget*>("lbBattles");
         auto* play = Button(m, "bBattleMusicPlay");
-        QCOMPARE(play->toolTip(), QString("Play the music for selected battle"));
-
-        QTest::mouseClick(play, Qt::LeftButton); // no battle selected
+        // A battle whose music file is missing says so and cannot play.
         list->setCurrentRow(withoutFile);
-        QTest::mouseClick(play, Qt::LeftButton); // no file for its music
+        QVERIFY(!play->isEnabled());
+        QVERIFY(play->toolTip().startsWith("No music: "));
+        QVERIFY(play->toolTip().endsWith(" is missing"));
+        QTest::mouseClick(play, Qt::LeftButton);
         QVERIFY(calls.isEmpty());
 
         list->setCurrentRow(withFile);
+        QVERIFY(play->isEnabled());
+        QCOMPARE(play->toolTip(), QString("Play the music for selected battle"));
         QTest::mouseClick(play, Qt::LeftButton);
         QTest::mouseClick(play, Qt::LeftButton);
         const QStringList once{"stop", "source:" + file, "play"};

@@ -86,7 +86,8 @@ class EquipmentPagesTest : public QObject {
             QCOMPARE(
                 list->item(row)->text(),
                 QString::fromStdString(d.itemNames[list->item(row)->data(Qt::UserRole).toInt()]));
-        QVERIFY(list->selectedItems().isEmpty());
+        // The record shown before the sort stays shown and highlighted.
+        QCOMPARE(list->selectedItems().size(), 1);
     }
 
     void boostBoxesFollowTheBoostByte() {
@@ -96,7 +97,7 @@ class EquipmentPagesTest : public QObject {
         m.LoadROM(SampleImage("sample.smc"));
         auto& d = EditableData(m);
         d.weaponTable[0][3] = 0x8D; // stat boost "+5/-5", Magic
-        m.findChild<QListWidget*>("lbWeapon")->setCurrentRow(0);
+        ChooseRecord(m.findChild<QListWidget*>("lbWeapon"), 0);
         auto* edit = m.findChild<QLineEdit*>("eBoost");
         QVERIFY(edit->isVisible());
         QCOMPARE(edit->text(), QString("+5/-5"));
@@ -117,6 +118,8 @@ class EquipmentPagesTest : public QObject {
         for (int i : Indices(list)) QCOMPARE(int(d.armourTable[i][0]), 4);
         auto* type = m.findChild<app::TArrowPopupButton*>("bFilterAType");
         auto* menu = m.findChild<QMenu*>("popArmorType");
+        // The face names the type it filters by before any choice.
+        QCOMPARE(type->text(), QString("Common Gear"));
         // A menu choice filters by type whatever slot button is down.
         menu->findChild<QAction*>("Lighthelmet1")->trigger();
         QCOMPARE(type->text(), QString("Light Helmet"));
@@ -143,8 +146,8 @@ class EquipmentPagesTest : public QObject {
         });
         QTest::mousePress(type, Qt::LeftButton, {}, QPoint(type->width() - 3, type->height() / 2));
         QVERIFY(opened);
-        QCOMPARE(at.y(),
-                 type->mapToGlobal(QPoint(0, type->height())).y()); // x may be kept on screen
+        // Right under the button (x may be kept on screen; the menu's frame may add a pixel).
+        QVERIFY(qAbs(at.y() - type->mapToGlobal(QPoint(0, type->height())).y()) <= 1);
         QCOMPARE(list->count(), all);
     }
 

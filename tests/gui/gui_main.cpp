@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "tests/fixtures/synthetic_image.h"
+#include "app/widgets/filter_list.h"
 #include "tests/gui/gui_test.h"
 
 namespace ts::gui {
@@ -35,6 +36,12 @@ static std::unique_ptr<app::TfmMain> FreshWindow() {
 
 void ClearSettings() {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "tablescope", "tablescope").clear();
+}
+
+void ChooseRecord(QListWidget* list, int index) {
+    auto* entries = qobject_cast<app::FilterList*>(list->parentWidget());
+    QVERIFY(entries);
+    QVERIFY2(entries->ShowEntry(index), "index not listed");
 }
 
 Window::Window() : main(FreshWindow()) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <QListWidget>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ void ClearSettings();
 inline GameData& EditableData(app::TfmMain& m) {
     return const_cast<GameData&>(m.Context().Data());
 }
+
+// Shows the record of table index `index` as a choice in its page's list does, also when it is
+// the current entry already.
+void ChooseRecord(QListWidget* list, int index);
 
 // A main window, from default settings, whose message boxes are collected instead of shown.
 struct Window {

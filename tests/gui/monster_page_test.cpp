@@ -107,9 +107,13 @@ class MonsterPageTest : public QObject {
         QVERIFY(t.page->AIInfoWidth() > 20);
         const int row = RowOf(t.list, index);
         QVERIFY(row >= 0);
-        t.list->setCurrentRow(row);
+        // The load showed the first monster: its palette rows and pictures stay where the next
+        // monster sets none, as in the game's own viewer.
         PictureBuffers buffers;
         auto rows = BuildSpritePaletteRows();
+        t.Expected(t.list->item(0)->data(Qt::UserRole).toInt(), buffers, rows);
+        t.w.messages.clear();
+        t.list->setCurrentRow(row);
         const auto want = t.Expected(index, buffers, rows);
         QCOMPARE(MemoText(t.m, "InfoM"), Joined(want.infoM));
         QVERIFY(MemoText(t.m, "InfoM").contains("Name:    " + t.list->item(row)->text() + " ("));
@@ -135,11 +139,6 @@ class MonsterPageTest : public QObject {
         MonsterWindow t("sample.smc");
         auto* infoM = t.m.findChild<QPlainTextEdit*>("InfoM");
         auto* infoAI = t.m.findChild<QPlainTextEdit*>("InfoAI");
-        // Nothing selected: the buttons change nothing on screen.
-        for (const char* b : {"bShowHexInfo", "bShowHex", "bShowDetailed"}) Click(t.m, b);
-        QCOMPARE(infoM->toPlainText(), QString());
-        QCOMPARE(infoAI->toPlainText(), QString());
-        for (const char* b : {"bShowHexInfo", "bShowHex", "bShowDetailed"}) Click(t.m, b);
 
         t.list->setCurrentRow(RowOf(t.list, 5));
         const struct {
@@ -200,20 +199,26 @@ class MonsterPageTest : public QObject {
         QVERIFY(!sprite->isVisible());
 
         auto* panel = t.m.findChild<QWidget*>("PanelAI");
+        // Down while the panel shows: every click shows or hides it.
         QVERIFY(panel->isVisible());
-        Click(t.m, "bShowAI"); // down: shown
-        QVERIFY(panel->isVisible());
+        QVERIFY(t.m.findChild<QToolButton*>("bShowAI")->isChecked());
+        QVERIFY(!t.m.findChild<QToolButton*>("bShowAI")->toolTip().isEmpty());
         Click(t.m, "bShowAI"); // up: hidden
         QVERIFY(!panel->isVisible());
+        Click(t.m, "bShowAI"); // down: shown
+        QVERIFY(panel->isVisible());
     }
 
     void sortingKeepsTheMonsterBehindEachLine() {
         MonsterWindow t("sample.gba");
         const auto& d = t.m.Context().Data();
         QCOMPARE(t.list->count(), d.monsterCount + 1);
+        const int shown = t.list->item(t.list->currentRow())->data(Qt::UserRole).toInt();
         Click(t.m, "bFilterMobSort");
         QCOMPARE(t.list->count(), d.monsterCount + 1);
-        QVERIFY(t.list->currentRow() < 0);
+        // The monster shown stays shown and highlighted in its new place.
+        QCOMPARE(t.list->item(t.list->currentRow())->data(Qt::UserRole).toInt(), shown);
+        QVERIFY(t.list->item(t.list->currentRow())->isSelected());
         bool moved = false;
         for (int row = 0; row < t.list->count(); ++row) {
             const int index = t.list->item(row)->data(Qt::UserRole).toInt();
@@ -233,7 +238,7 @@ class MonsterPageTest : public QObject {
         for (int i : {0, 1, 100}) QCOMPARE(t.list->item(i)->data(Qt::UserRole).toInt(), i);
     }
 
-    void nothingBeforeALoadAndASecondLoadKeepsTheMemos() {
+    void nothingBeforeALoadAndASecondLoadShowsItsOwnMonster() {
         Window w;
         auto& m = *w.main;
         auto* list = m.findChild<QListWidget*>("lbMob");
@@ -252,9 +257,10 @@ class MonsterPageTest : public QObject {
         m.LoadROM(SampleImage("sample.gba"));
         QCOMPARE(list->count(), m.Context().Data().monsterCount + 1);
         QVERIFY(list->count() != snesCount);
-        QVERIFY(list->selectedItems().isEmpty());
-        QCOMPARE(MemoText(m, "InfoM"), infoM);
-        QCOMPARE(MemoText(m, "InfoAI"), infoAI);
+        // The same monster number, read from the new image.
+        QCOMPARE(list->item(list->currentRow())->data(Qt::UserRole).toInt(), 2);
+        QVERIFY(MemoText(m, "InfoM") != infoM);
+        QVERIFY(MemoText(m, "InfoM").contains("Index:   2 (02)"));
     }
 
     void pictureFileShowsInImage() {
@@ -305,10 +311,8 @@ class MonsterPageTest : public QObject {
         MonsterWindow t("sample.gba");
         auto* zoom = t.m.findChild<QScrollBar*>("sbMobZoom");
         QCOMPARE(LabelText(t.m, "lMobZoom"), QString("Zoom: 2x"));
-        zoom->setValue(3); // nothing selected: only the label
+        zoom->setValue(3);
         QCOMPARE(LabelText(t.m, "lMobZoom"), QString("Zoom: 3x"));
-        QVERIFY(t.Sprite().isNull());
-
         t.list->setCurrentRow(RowOf(t.list, 4));
         const QSize atThree = t.Sprite().size();
         zoom->setValue(6);
@@ -331,8 +335,9 @@ class MonsterPageTest : public QObject {
 
         auto* splitter = t.m.findChild<QSplitter*>("Splitter");
         const auto sizes = splitter->sizes();
-        splitter->setSizes({sizes[0] / 2, sizes[1] + sizes[0] - sizes[0] / 2});
-        emit splitter->splitterMoved(sizes[0] / 2, 1);
+        const int left = sizes[0] * 3 / 4;
+        splitter->setSizes({left, sizes[1] + sizes[0] - left});
+        emit splitter->splitterMoved(left, 1);
 
         const int letter =
             QFontMetrics(t.m.findChild<QPlainTextEdit*>("InfoM")->font()).horizontalAdvance('F');

@@ -164,7 +164,7 @@ class NavigationTest : public QObject {
         QTest::mouseClick(back, Qt::LeftButton);
         QCOMPARE(t.Page(), QString("tsMonsters"));
         QCOMPARE(t.Selected("lbMob"), fx::kPlantedMonster);
-        QVERIFY(!back->isEnabled());
+        QVERIFY(back->isEnabled()); // to the weapon shown when the first link was followed
         QTest::keyClick(&t.m, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(t.Page(), QString("tsEncounters"));
         // The mouse's back button anywhere in the window.
