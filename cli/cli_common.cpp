@@ -5,10 +5,21 @@
 
 namespace ts::cli {
 
+void PrintError(std::string_view message) {
+    std::cerr << kErrorPrefix << message << "\n";
+}
+
 int UsageError(const std::string& message) {
-    std::cerr << "tablescope-cli: " << message << "\n";
+    PrintError(message);
     PrintUsage(std::cerr);
     return kUsage;
+}
+
+int RangeError(const std::string& what, const std::string& given, long long low, long long high) {
+    const std::string range = high < low
+                                  ? "there is none"
+                                  : "valid: " + std::to_string(low) + " to " + std::to_string(high);
+    return UsageError(what + " out of range: " + given + " (" + range + ")");
 }
 
 bool ParseIndex(const std::string& text, long long& value) {

@@ -3,8 +3,20 @@
 
 #include "cli/cli_common.h"
 #include "model/compare.h"
+#include "rom/identify.h"
 
 namespace ts::cli {
+namespace {
+
+// Why a file cannot be a complete image, one line each, naming the file: a diff against an empty
+// or cut file would otherwise print every record without a word.
+void WarnOfIdentity(const std::string& path, const ImageReader* file, bool isGba) {
+    if (!file) return;
+    for (const auto& w : IdentifyImage(*file, isGba).warnings)
+        PrintError("warning: " + path + ": " + w);
+}
+
+} // namespace
 
 int RunDiff(const Args& args) {
     Args pos;
@@ -31,6 +43,8 @@ int RunDiff(const Args& args) {
     if (!imgB.data) return kNotFound;
     // The region bytes are read again; a file that vanished since its load reads as empty.
     const auto fileA = FileImage::Open(pos[0]), fileB = FileImage::Open(pos[1]);
+    WarnOfIdentity(pos[0], fileA.get(), imgA.outcome.isGBA);
+    WarnOfIdentity(pos[1], fileB.get(), imgB.outcome.isGBA);
     const SpanImage none({});
     const CompareSide a{imgA.data.get(), imgA.outcome.isGBA, imgA.outcome.header,
                         fileA ? static_cast<const ImageReader*>(fileA.get()) : &none};

@@ -39,8 +39,8 @@ int RunExport(const Args& args) {
     const auto result = ExportImage(*img.data, img.outcome.isGBA, dir, formats);
     for (const auto& m : result.messages) std::cerr << m << "\n";
     if (result.status != ExportStatus::Done) {
-        std::cerr << "tablescope-cli: cannot export: " << result.error << "\n";
-        return kNotFound;
+        PrintError("cannot export: " + result.error);
+        return kCannotWrite;
     }
     return kDone;
 }

@@ -71,8 +71,8 @@ int RunXref(const Args& args) {
     const auto img = LoadImage(pos[2]);
     if (!img.data) return kNotFound;
     const GameData& d = *img.data;
-    if (index < 0 || index >= RecordCount(d, *kind))
-        return UsageError("index out of range for " + pos[0] + ": " + pos[1]);
+    if (const int count = RecordCount(d, *kind); index < 0 || index >= count)
+        return RangeError("index for " + pos[0], pos[1], 0, count - 1);
     const XrefIndex xref(d);
     const auto refs = xref.References({*kind, static_cast<int>(index)});
     if (json) {

@@ -7,8 +7,9 @@
 namespace ts::cli {
 namespace {
 
+// A list is named by its plural word or by the singular word of `show`.
 struct ListKind {
-    std::string_view name;
+    std::string_view plural, singular;
     ListEntries (*entries)(const GameData&);
 };
 
@@ -17,18 +18,22 @@ ListEntries Backgrounds(const GameData&) {
 }
 
 constexpr ListKind kKinds[] = {
-    {"weapons", WeaponEntries},   {"armours", ArmourEntries},    {"items", ItemEntries},
-    {"actions", ActionEntries},   {"abilities", AbilityEntries}, {"jobs", JobEntries},
-    {"monsters", MonsterEntries}, {"battles", BattleEntries},    {"backgrounds", Backgrounds},
+    {"weapons", "weapon", WeaponEntries},
+    {"armours", "armour", ArmourEntries},
+    {"items", "item", ItemEntries},
+    {"actions", "action", ActionEntries},
+    {"abilities", "ability", AbilityEntries},
+    {"jobs", "job", JobEntries},
+    {"monsters", "monster", MonsterEntries},
+    {"battles", "battle", BattleEntries},
+    {"backgrounds", "background", Backgrounds},
 };
 
 } // namespace
 
 int RunList(const Args& args) {
     if (args.size() != 2) return UsageError("list takes KIND and IMAGE");
-    const ListKind* kind = nullptr;
-    for (const auto& k : kKinds)
-        if (k.name == args[0]) kind = &k;
+    const auto* kind = FindKindWord<ListKind>(kKinds, args[0]);
     if (!kind) return UsageError("unknown list kind: " + args[0]);
     const auto img = LoadImage(args[1]);
     if (!img.data) return kNotFound;

@@ -111,21 +111,21 @@ int RunRender(const Args& args) {
     if (!img.data) return kNotFound;
     const bool isGba = img.outcome.isGBA;
     if (r.kind->name == "background" && !isGba) return UsageError(kBackgroundsGbaOnly);
-    if (r.index < 0 || r.index >= r.kind->count(*img.data, isGba))
-        return UsageError("index out of range for " + std::string(r.kind->name) + ": " +
-                          std::to_string(r.index));
+    if (const int count = r.kind->count(*img.data, isGba); r.index < 0 || r.index >= count)
+        return RangeError("index for " + std::string(r.kind->name), std::to_string(r.index), 0,
+                          count - 1);
     std::vector<std::string> messages;
     const Canvas picture =
         r.kind->paint(*img.data, isGba, static_cast<int>(r.index), r.options, messages);
     for (const auto& m : messages) std::cerr << m << "\n";
     if (picture.width() == 0 || picture.height() == 0) {
-        std::cerr << "tablescope-cli: nothing painted for " << r.kind->name << " " << r.index
-                  << ": the picture is empty\n";
+        PrintError("nothing painted for " + std::string(r.kind->name) + " " +
+                   std::to_string(r.index) + ": the picture is empty");
         return kUsage;
     }
     if (!WritePng(picture, r.out, &error)) {
-        std::cerr << "tablescope-cli: cannot write " << r.out << ": " << error << "\n";
-        return kNotFound;
+        PrintError("cannot write " + r.out + ": " + error);
+        return kCannotWrite;
     }
     return kDone;
 }

@@ -49,8 +49,8 @@ int ShowJson(const Args& pos) {
     if (!ParseIndex(pos[1], index)) return UsageError("bad index: " + pos[1]);
     const auto img = LoadImage(pos[2]);
     if (!img.data) return kNotFound;
-    if (index < 0 || index >= RecordCount(*img.data, *kind))
-        return UsageError("index out of range for " + pos[0] + ": " + pos[1]);
+    if (const int count = RecordCount(*img.data, *kind); index < 0 || index >= count)
+        return RangeError("index for " + pos[0], pos[1], 0, count - 1);
     auto json = RecordJson(*img.data, *kind, static_cast<int>(index), img.outcome.isGBA);
     if (ai)
         json = {{"index", json["index"]}, {"name", json["name"]}, {"ai_script", json["ai_script"]}};
@@ -76,8 +76,8 @@ int RunShow(const Args& args) {
     const auto img = LoadImage(pos[2]);
     if (!img.data) return kNotFound;
     opt.isGba = img.outcome.isGBA;
-    if (index < 0 || index >= kind->count(*img.data))
-        return UsageError("index out of range for " + pos[0] + ": " + pos[1]);
+    if (const int count = kind->count(*img.data); index < 0 || index >= count)
+        return RangeError("index for " + pos[0], pos[1], 0, count - 1);
     PrintLines(kind->lines(*img.data, static_cast<int>(index), opt));
     return kDone;
 }

@@ -28,8 +28,9 @@ constexpr Translator kTranslators[] = {
 int RunViewer(const Args& args) {
     if (args.size() != 3) return UsageError("text gba takes N and IMAGE");
     long long n = 0;
-    if (!ParseIndex(args[1], n) || n < kFirstText || n > kLastText)
-        return UsageError("text number out of range: " + args[1]);
+    if (!ParseIndex(args[1], n)) return UsageError("bad text number: " + args[1]);
+    if (n < kFirstText || n > kLastText)
+        return RangeError("text number", args[1], kFirstText, kLastText);
     const auto img = LoadImage(args[2]);
     if (!img.data) return kNotFound;
     const auto v = ShowGbaText(img.data->gbaTextBank, n);

@@ -24,7 +24,8 @@ constexpr Command kCommands[] = {
      "  --regions   then one line per loaded region: name<TAB>0x offset in the file<TAB>length\n"},
     {"list", RunList, "list KIND IMAGE",
      "Prints a page's list as it stands after a load, one \"<index><TAB><entry>\" line each.\n"
-     "KIND: weapons armours items actions abilities jobs monsters battles backgrounds\n"},
+     "KIND: weapons armours items actions abilities jobs monsters battles backgrounds\n"
+     "      (or the singular words: weapon armour item ... background)\n"},
     {"show", RunShow, "show KIND INDEX IMAGE [--hex] [--dec] [--detailed] [--width N] [--json]",
      "Prints the memo text of one record.\n"
      "KIND: weapon armour item action ability job monster ai battle treasure dungeon event\n"
@@ -36,7 +37,7 @@ constexpr Command kCommands[] = {
      "  --json         the record with every named field, as JSON\n"},
     {"csv", RunCsv, "csv KIND IMAGE",
      "Prints the comma-separated export of a table, header line first.\n"
-     "KIND: weapons armours monsters actions abilities jobs\n"},
+     "KIND: weapons armours monsters actions abilities jobs (or weapon armour ... job)\n"},
     {"decompress", RunDecompress, "decompress lzss|lz77 FILE [--typed] [--hex]",
      "Decodes the compressed stream held in FILE and writes the decoded bytes to stdout.\n"
      "  --hex     FILE holds hexadecimal text; the output is hexadecimal text too\n"
@@ -60,7 +61,8 @@ constexpr Command kCommands[] = {
      "  ansi2snes TEXT  text to SNES bytes (hexadecimal)\n"
      "  gba2ansi HEX    GBA bytes (hexadecimal) to text\n"
      "  ansi2gba TEXT   text to GBA bytes (hexadecimal)\n"
-     "  gba N IMAGE     GBA text number N and its file offset\n"},
+     "  gba N IMAGE     GBA text number N (4 to 20000) and its file offset\n"
+     "HEX is two digits per byte; blanks may separate the bytes (\"8A 8B 8C\").\n"},
     {"find", RunFind, "find TEXT IMAGE [--json]",
      "Prints every named record whose name contains TEXT (ASCII letters compared without case),\n"
      "one \"<kind><TAB><index><TAB><name>\" line each: weapons, armours, items, actions,\n"
@@ -88,6 +90,8 @@ constexpr Command kCommands[] = {
      "a record in one image only as field (only in A) or (only in B), then the region bytes\n"
      "that differ outside every field: region<TAB><name><TAB><first offset><TAB><bytes>.\n"
      "No output: no difference. SNES against GBA compares the fields only.\n"
+     "Why either file cannot be a complete image (empty, cut, bad checksum) goes to stderr\n"
+     "first, one \"tablescope-cli: warning: <file>: <reason>\" line each.\n"
      "  --kind KIND   only that kind's records: weapon armour item action ability job monster\n"
      "                map battle monster_group world_zone treasure dungeon event background\n"
      "  --json        {\"records\": [...], \"regions\": [...]} instead of lines\n"},
@@ -110,8 +114,11 @@ void PrintProgramHelp(std::ostream& out) {
         << "Prints what the Tablescope viewer shows of an SNES (.smc) or GBA (.gba) image.\n\n"
         << "commands:\n";
     for (const auto& c : kCommands) PrintSynopsis(out, c.usage, "  ");
-    out << "\nOutput goes to stdout, messages to stderr. Exit status: 0 done, 1 usage error,\n"
-           "2 the image or input file cannot be opened. Indices are decimal or 0x hexadecimal.\n";
+    out << "\nOutput goes to stdout, messages to stderr; the program's own begin with \""
+        << kErrorPrefix << "\"\n"
+        << "(except \"<path> not found\"). Exit status: 0 done, 1 usage error, 2 the image or\n"
+           "input file cannot be opened or an output file cannot be written. Indices are decimal\n"
+           "or 0x hexadecimal.\n";
 }
 
 void PrintCommandHelp(const Command& c) {

@@ -44,9 +44,21 @@ void PrintUsage(std::ostream& out);
 inline constexpr int kDone = 0;
 inline constexpr int kUsage = 1;
 inline constexpr int kNotFound = 2;
+inline constexpr int kCannotWrite = 2; // an output file or folder, with the reason
+
+// Every message of the program's own on stderr begins with this (not "<path> not found", which
+// is exact, nor the decoder messages, which are the pages' texts).
+inline constexpr std::string_view kErrorPrefix = "tablescope-cli: ";
+
+// Prints "tablescope-cli: <message>" as one line on stderr.
+void PrintError(std::string_view message);
 
 // Prints message and the usage text to stderr; returns kUsage.
 int UsageError(const std::string& message);
+
+// A number outside [low, high]: "<what> out of range: <given> (valid: <low> to <high>)" as a usage
+// error; an empty range says there is none.
+int RangeError(const std::string& what, const std::string& given, long long low, long long high);
 
 // Parses a decimal index or a hexadecimal one with a 0x prefix.
 bool ParseIndex(const std::string& text, long long& value);

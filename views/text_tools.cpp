@@ -68,12 +68,21 @@ int HexValue(char32_t c) {
     return -1;
 }
 
-// Reads the text in pairs of characters; each pair's byte goes to append. Stops at the first
-// pair that is not a hexadecimal number.
+bool IsBlank(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Reads the text in pairs of characters; each pair's byte goes to append. Blanks between pairs
+// and at the ends are skipped; a blank inside a pair is part of it. Stops at the first pair that
+// is not a hexadecimal number.
 template <typename Append> TextConversion ConvertHexPairs(std::string_view hexText, Append append) {
     const auto chars = CodePoints(hexText);
+    std::size_t end = chars.size();
+    while (end > 0 && IsBlank(chars[end - 1])) --end;
     TextConversion r;
-    for (std::size_t k = 0; k + 1 < chars.size(); k += 2) {
+    for (std::size_t k = 0;; k += 2) {
+        while (k < end && IsBlank(chars[k])) ++k;
+        if (k + 1 >= end) break; // an odd last character is ignored
         const int hi = HexValue(chars[k]);
         const int lo = HexValue(chars[k + 1]);
         std::string pair;

@@ -36,7 +36,7 @@ struct TextConversion {
 // Game bytes through the SNES character table.
 std::string SnesBytesToAnsi(std::string_view bytes);
 // Pairs of characters read as hexadecimal bytes (either case), each through the SNES table; an
-// odd last character is ignored.
+// odd last character is ignored. Blanks (space, tab, line ends) may separate the pairs.
 TextConversion SnesHexToAnsi(std::string_view hexText);
 // Pairs as GBA bytes: the character of the set, or "<pair>" beyond it.
 TextConversion GbaHexToAnsi(std::string_view hexText);

@@ -219,6 +219,9 @@ class TextPageTest : public QObject {
             {"mGBAHex", "0102", "bGBAHexToPC", "ePCGBA", "et"},
             {"mGBAHex", "3CFF", "bGBAHexToPC", "ePCGBA", "J<FF>"},
             {"mGBAHex", "60", "bGBAHexToPC", "ePCGBA", "<60>"},
+            {"eTxtSnesHex", "20 21", "bSnesHexToPC", "ePC", "AB"},
+            {"mGBAHex", "8A 8B 8C", "bGBAHexToPC", "ePCGBA", "<8A><8B><8C>"},
+            {"mGBAHex", "01\n02\n", "bGBAHexToPC", "ePCGBA", "et"},
             {"ePCGBA", "?.", "bPCtoGBA", "mGBAHex", "0D0B"},
             {"ePCGBA", "#", "bPCtoGBA", "mGBAHex", "??"},
         };

@@ -63,6 +63,11 @@ TEST_F(CsvTextCommands, CsvPrintsTheExportOfTheListsAfterALoad) {
         EXPECT_EQ(r.status, kDone) << c.kind;
         EXPECT_EQ(r.out, Joined(c.e.memo)) << c.kind;
         EXPECT_EQ(r.err, "");
+        // The singular word of show names the same table.
+        const std::string plural = c.kind;
+        const std::string singular =
+            plural == "abilities" ? "ability" : plural.substr(0, plural.size() - 1);
+        EXPECT_EQ(RunCaptured(RunCsv, {singular, Path("game.GBA")}).out, r.out) << singular;
     }
     const auto r = RunCaptured(RunCsv, {"jobs", Path("game.smc")});
     EXPECT_TRUE(r.out.starts_with("Name,Str,Agi,Sta,Mag,Innate,Equip,Cmd1,Cmd2,Cmd3,Cmd4\n" +
@@ -77,11 +82,22 @@ TEST_F(CsvTextCommands, Translators) {
         Args args;
         std::string out;
     } cases[] = {
-        {{"snes2ansi", "2021"}, "AB\n"}, {{"snes2ansi", "202"}, "A\n"},
-        {{"ansi2snes", "Hi"}, "2782\n"}, {{"ansi2snes", " "}, "96\n"},
-        {{"gba2ansi", "0102"}, "et\n"},  {{"gba2ansi", "3CFF"}, "J<FF>\n"},
-        {{"gba2ansi", "60"}, "<60>\n"},  {{"ansi2gba", "?."}, "0D0B\n"},
-        {{"ansi2gba", "#"}, "??\n"},     {{"ansi2gba", ""}, "\n"},
+        {{"snes2ansi", "2021"}, "AB\n"},
+        {{"snes2ansi", "202"}, "A\n"},
+        {{"ansi2snes", "Hi"}, "2782\n"},
+        {{"ansi2snes", " "}, "96\n"},
+        {{"gba2ansi", "0102"}, "et\n"},
+        {{"gba2ansi", "3CFF"}, "J<FF>\n"},
+        {{"gba2ansi", "60"}, "<60>\n"},
+        {{"ansi2gba", "?."}, "0D0B\n"},
+        {{"ansi2gba", "#"}, "??\n"},
+        {{"ansi2gba", ""}, "\n"},
+        // Blanks may separate the bytes.
+        {{"snes2ansi", "20 21"}, "AB\n"},
+        {{"snes2ansi", " 20\t21 2"}, "AB\n"},
+        {{"gba2ansi", "01 02"}, "et\n"},
+        {{"gba2ansi", "8A 8B 8C"}, "<8A><8B><8C>\n"},
+        {{"gba2ansi", "3C\nFF\n"}, "J<FF>\n"},
     };
     for (const auto& c : cases) {
         const auto r = RunCaptured(RunText, c.args);
@@ -126,12 +142,29 @@ TEST_F(CsvTextCommands, Errors) {
          kUsage,
          "tablescope-cli: '$2G' is not a valid integer value\n"},
         {RunText,
-         {"gba2ansi", "01 x"},
+         {"gba2ansi", "01 xy"},
          kUsage,
-         "tablescope-cli: '$ x' is not a valid integer value\n"},
-        {RunText, {"gba", "3", Path("game.GBA")}, kUsage, "tablescope-cli: "},
-        {RunText, {"gba", "20001", Path("game.GBA")}, kUsage, "tablescope-cli: "},
-        {RunText, {"gba", "five", Path("game.GBA")}, kUsage, "tablescope-cli: "},
+         "tablescope-cli: '$xy' is not a valid integer value\n"},
+        {RunText,
+         {"snes2ansi", "20 2 21"},
+         kUsage,
+         "tablescope-cli: '$2 ' is not a valid integer value\n"},
+        {RunText,
+         {"gba", "3", Path("game.GBA")},
+         kUsage,
+         "tablescope-cli: text number out of range: 3 (valid: 4 to 20000)\n"},
+        {RunText,
+         {"gba", "20001", Path("game.GBA")},
+         kUsage,
+         "tablescope-cli: text number out of range: 20001 (valid: 4 to 20000)\n"},
+        {RunText,
+         {"gba", "0x3", Path("game.GBA")},
+         kUsage,
+         "tablescope-cli: text number out of range: 0x3 (valid: 4 to 20000)\n"},
+        {RunText,
+         {"gba", "five", Path("game.GBA")},
+         kUsage,
+         "tablescope-cli: bad text number: five\n"},
         {RunText, {"gba", "5"}, kUsage, "tablescope-cli: "},
         {RunText, {"gba", "5", "/no/such.gba"}, kNotFound, "/no/such.gba not found\n"},
     };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +35,9 @@ class DiffTest : public ::testing::Test {
 TEST_F(DiffTest, PrintsChangedFieldsThenRegions) {
     const auto r = RunCaptured(RunDiff, {Path("plain.smc"), Path("changed.smc")});
     EXPECT_EQ(r.status, kDone);
-    EXPECT_EQ(r.err, "");
+    // The changes leave the cartridge header's checksum behind.
+    EXPECT_EQ(r.err, "tablescope-cli: warning: " + Path("changed.smc") +
+                         ": the cartridge header's checksum does not match the image\n");
     EXPECT_TRUE(r.out.starts_with("weapon\t5\tattack_power\t18\t99\n"
                                   "monster\t3\tname\tDuneToad\tZed\n"
                                   "monster\t3\thp\t321\t4321\n"
@@ -81,6 +85,48 @@ TEST_F(DiffTest, Json) {
                                                    {"a", 0},
                                                    {"b", k["records"].back()["b"]}}));
     EXPECT_TRUE(k["regions"].empty());
+}
+
+// Why a file cannot be a complete image goes to stderr first, one line per reason, naming the
+// file; stdout is the diff as it was.
+TEST_F(DiffTest, WarnsOfFilesThatCannotBeImages) {
+    ASSERT_TRUE(fx::WriteFile(Path("empty.smc"), {}));
+    ASSERT_TRUE(fx::WriteFile(Path("empty.gba"), {}));
+    auto cut = fx::BuildSnesImage(false);
+    cut.resize(40000);
+    ASSERT_TRUE(fx::WriteFile(Path("cut.smc"), cut));
+    const std::string empty = "the file is empty\n";
+    const std::string cutSize = "file size 40000 is not a multiple of 32768, with or without a "
+                                "512-byte copier header\n";
+    const struct {
+        std::string a, b, err;
+    } cases[] = {
+        {"plain.smc", "empty.smc", "tablescope-cli: warning: " + Path("empty.smc") + ": " + empty},
+        {"empty.gba", "game.gba", "tablescope-cli: warning: " + Path("empty.gba") + ": " + empty},
+        {"empty.smc", "empty.gba",
+         "tablescope-cli: warning: " + Path("empty.smc") + ": " + empty +
+             "tablescope-cli: warning: " + Path("empty.gba") + ": " + empty},
+        {"cut.smc", "plain.smc", "tablescope-cli: warning: " + Path("cut.smc") + ": " + cutSize},
+        {"headed.smc", "plain.smc", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a + " " + c.b);
+        const auto r = RunCaptured(RunDiff, {Path(c.a), Path(c.b)});
+        EXPECT_EQ(r.status, kDone);
+        // The first lines are the warnings; the cut file's may go on with its header's.
+        EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("tablescope-cli: warning: ")) << line;
+        // stdout is unchanged by the warnings: the same lines as the JSON's records and regions.
+        const auto json = RunCaptured(RunDiff, {Path(c.a), Path(c.b), "--json"});
+        EXPECT_EQ(json.err, r.err);
+        const auto parsed = nlohmann::json::parse(json.out);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(r.out.begin(), r.out.end(), '\n')),
+                  parsed["records"].size() + parsed["regions"].size());
+    }
+    const auto empty2 = RunCaptured(RunDiff, {Path("plain.smc"), Path("empty.smc")});
+    EXPECT_GT(std::count(empty2.out.begin(), empty2.out.end(), '\n'), 1000);
 }
 
 TEST_F(DiffTest, BadArguments) {

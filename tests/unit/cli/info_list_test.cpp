@@ -92,6 +92,65 @@ TEST_F(CliTest, ListLines) {
         EXPECT_EQ(Call(RunList, {kind, Path("plain.smc")}).status, kDone) << kind;
 }
 
+// The singular words of show name the same lists.
+TEST_F(CliTest, ListTakesTheSingularWords) {
+    const struct {
+        const char *plural, *singular;
+    } cases[] = {
+        {"weapons", "weapon"},   {"armours", "armour"},    {"items", "item"},
+        {"actions", "action"},   {"abilities", "ability"}, {"jobs", "job"},
+        {"monsters", "monster"}, {"battles", "battle"},    {"backgrounds", "background"},
+    };
+    for (const auto& c : cases) {
+        const auto plural = Call(RunList, {c.plural, Path("game.Gba")});
+        const auto singular = Call(RunList, {c.singular, Path("game.Gba")});
+        EXPECT_EQ(singular.status, kDone) << c.singular;
+        EXPECT_FALSE(singular.out.empty()) << c.singular;
+        EXPECT_EQ(singular.out, plural.out) << c.singular;
+        EXPECT_EQ(singular.err, "") << c.singular;
+    }
+    for (const char* word : {"weapo", "Weapon", "ai", "treasure", "monsterss"})
+        EXPECT_TRUE(Call(RunList, {word, Path("game.Gba")})
+                        .err.starts_with("tablescope-cli: unknown list kind: " + std::string(word)))
+            << word;
+}
+
+// An index outside its range is a usage error that tells the range.
+TEST_F(CliTest, OutOfRangeTellsTheRange) {
+    ASSERT_TRUE(fixtures::WriteFile(Path("empty.gba"), {}));
+    const struct {
+        int (*command)(const Args&);
+        Args args;
+        std::string err;
+    } cases[] = {
+        {RunShow,
+         {"weapon", "128", Path("plain.smc")},
+         "index for weapon out of range: 128 (valid: 0 to 127)"},
+        {RunShow,
+         {"monster", "0x170", Path("plain.smc")},
+         "index for monster out of range: 0x170 (valid: 0 to 367)"},
+        {RunShow,
+         {"job", "26", Path("plain.smc"), "--json"},
+         "index for job out of range: 26 (valid: 0 to 25)"},
+        {RunShow,
+         {"treasure", "0", Path("empty.gba")},
+         "index for treasure out of range: 0 (there is none)"},
+        {RunXref,
+         {"ability", "167", Path("plain.smc")},
+         "index for ability out of range: 167 (valid: 0 to 166)"},
+        {RunRender,
+         {"monster", "368", Path("plain.smc"), "-o", Path("no.png")},
+         "index for monster out of range: 368 (valid: 0 to 367)"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Call(c.command, c.args);
+        EXPECT_EQ(r.status, kUsage) << c.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("tablescope-cli: " + c.err + "\nusage:\n")) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(Path("no.png")));
+}
+
 TEST_F(CliTest, Errors) {
     const struct {
         int (*command)(const Args&);

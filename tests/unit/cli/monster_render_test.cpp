@@ -184,5 +184,21 @@ TEST_F(MonsterRender, Errors) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+// A file that cannot be written is named with the reason, not taken for a missing image.
+TEST_F(MonsterRender, WriteFailureSaysWhatFailed) {
+    const struct {
+        std::string out, reason;
+    } cases[] = {
+        {"/no/such/dir/out.png", "No such file or directory"},
+        {dir_.string(), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunCaptured(RunRender, {"monster", "0", Path("game.smc"), "-o", c.out});
+        EXPECT_EQ(r.status, kCannotWrite) << c.out;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "tablescope-cli: cannot write " + c.out + ": " + c.reason + "\n");
+    }
+}
+
 } // namespace
 } // namespace ts::cli

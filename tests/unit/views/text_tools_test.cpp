@@ -46,12 +46,46 @@ TEST(TextTools, HexToAnsi) {
     }
 }
 
+// Blanks may separate the pairs; each text reads as the same text without them, and every
+// text that read before reads the same.
+TEST(TextTools, HexPairsSeparatedByBlanks) {
+    const struct {
+        std::string hex, unblanked;
+    } cases[] = {
+        {"8A 8B 8C", "8A8B8C"},
+        {"20 21", "2021"},
+        {"20\t21", "2021"},
+        {" 2021 ", "2021"},
+        {"20  \t 21\n", "2021"},
+        {"20\r\n21\r\n", "2021"},
+        {"01 02 0", "0102"},
+        {"202 ", "202"},
+        {"20 ", "20"},
+        {"   ", ""},
+        {"\t", ""},
+        {"3c ff 60", "3cff60"},
+    };
+    for (const auto& c : cases) {
+        const auto snes = SnesHexToAnsi(c.hex);
+        const auto gba = GbaHexToAnsi(c.hex);
+        EXPECT_TRUE(snes.ok() && gba.ok()) << c.hex << ": " << snes.error << gba.error;
+        EXPECT_EQ(snes.text, SnesHexToAnsi(c.unblanked).text) << c.hex;
+        EXPECT_EQ(gba.text, GbaHexToAnsi(c.unblanked).text) << c.hex;
+    }
+    EXPECT_EQ(SnesHexToAnsi("20 21").text, "AB");
+    EXPECT_EQ(GbaHexToAnsi("8A 8B 8C").text, "<8A><8B><8C>");
+    EXPECT_EQ(GbaHexToAnsi("3c ff 60").text, "J<ff><60>");
+}
+
 TEST(TextTools, BadHexPairStopsWithTheMessage) {
     const struct {
         std::string hex, error;
     } cases[] = {
         {"20G1", "'$G1' is not a valid integer value"},
-        {"2 21", "'$2 ' is not a valid integer value"},
+        {"2 21", "'$2 ' is not a valid integer value"}, // a blank inside a pair
+        {"20 2 21", "'$2 ' is not a valid integer value"},
+        {"20 8\t8", "'$8\t' is not a valid integer value"},
+        {"20 G1 21", "'$G1' is not a valid integer value"},
         {"20\xC3\xA9"
          "1",
          "'$\xC3\xA9"
