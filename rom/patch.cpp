@@ -63,14 +63,17 @@ std::string Joined(const std::vector<std::string>& parts) {
     return out;
 }
 
+// IPS has no checksums: one pass reads and applies it.
 void ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> image,
               PatchResult& r) {
     std::vector<std::uint8_t> bytes(image.begin(), image.end());
-    auto info = *r.info;
+    PatchInfo info;
+    info.patchSize = patch.size();
     if (auto error = patch_detail::WalkIps(patch, info, &bytes); !error.empty()) {
         r.error = std::move(error);
         return;
     }
+    r.info = std::move(info);
     r.bytes = std::move(bytes);
     r.applied = true;
 }
@@ -123,6 +126,19 @@ void ApplyChecked(std::span<const std::uint8_t> patch, std::span<const std::uint
     r.applied = true;
 }
 
+// The format, or why the bytes cannot be a patch.
+std::optional<PatchFormat> Recognise(std::span<const std::uint8_t> patch, std::string& error) {
+    if (patch.size() > kPatchFileLimit) {
+        error = Format("the patch is larger than %d MiB, more than any patch of an image of at "
+                       "most %d MiB",
+                       {kPatchFileLimit >> 20, kPatchResultLimit >> 20});
+        return std::nullopt;
+    }
+    const auto format = Detect(patch);
+    if (!format) error = "not a patch: no IPS, UPS or BPS signature";
+    return format;
+}
+
 } // namespace
 
 std::string_view PatchFormatName(PatchFormat format) {
@@ -136,13 +152,9 @@ std::string CrcHex(std::uint32_t crc) {
 }
 
 PatchRead ReadPatch(std::span<const std::uint8_t> patch) {
-    if (patch.size() > kPatchFileLimit)
-        return {std::nullopt,
-                Format("the patch is larger than %d MiB, more than any patch of an image of at "
-                       "most %d MiB",
-                       {kPatchFileLimit >> 20, kPatchResultLimit >> 20})};
-    const auto format = Detect(patch);
-    if (!format) return {std::nullopt, "not a patch: no IPS, UPS or BPS signature"};
+    std::string error;
+    const auto format = Recognise(patch, error);
+    if (!format) return {std::nullopt, std::move(error)};
     PatchInfo info;
     info.format = *format;
     info.patchSize = patch.size();
@@ -154,20 +166,23 @@ PatchRead ReadPatch(std::span<const std::uint8_t> patch) {
 PatchResult ApplyPatch(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> image,
                        const PatchOptions& options) {
     PatchResult r;
+    const auto format = Recognise(patch, r.error);
+    if (!format) return r;
+    if (image.size() > kPatchResultLimit) {
+        r.error = Format("the image is larger than %d MiB", {kPatchResultLimit >> 20});
+        return r;
+    }
+    if (*format == PatchFormat::Ips) {
+        ApplyIps(patch, image, r);
+        return r;
+    }
     auto read = ReadPatch(patch);
     if (!read.info) {
         r.error = std::move(read.error);
         return r;
     }
     r.info = std::move(read.info);
-    if (image.size() > kPatchResultLimit) {
-        r.error = Format("the image is larger than %d MiB", {kPatchResultLimit >> 20});
-        return r;
-    }
-    if (r.info->format == PatchFormat::Ips)
-        ApplyIps(patch, image, r);
-    else
-        ApplyChecked(patch, image, options, r);
+    ApplyChecked(patch, image, options, r);
     return r;
 }
 

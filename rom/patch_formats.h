@@ -1,6 +1,6 @@
 // The readers of the three patch formats, shared by rom/patch.cpp and the format files.
-// Each walks a whole patch: without a target it only checks the structure and fills the info;
-// with one it also writes the result there (the caller discards it when an error comes back).
+// Each walks a whole patch: it checks the structure and fills the info, and with a target also
+// writes the result there (the caller discards it when an error comes back).
 #pragma once
 
 #include <cstdint>

@@ -32,6 +32,7 @@ void Mark(std::vector<std::uint64_t>& bits, std::uint64_t begin, std::uint64_t e
 std::uint64_t CountBelow(const std::vector<std::uint64_t>& bits, std::uint64_t limit) {
     std::uint64_t n = 0;
     for (std::size_t w = 0; w < bits.size() && w * 64 < limit; ++w) {
+        if (bits[w] == 0) continue;
         const auto left = limit - w * 64;
         const auto mask = left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
         n += static_cast<std::uint64_t>(std::popcount(bits[w] & mask));
@@ -96,10 +97,8 @@ std::string WalkIps(std::span<const std::uint8_t> patch, PatchInfo& info,
         if (total > kWriteLimit)
             return Format("the records write more than %d MiB in all", {kWriteLimit >> 20});
         end = std::max<std::uint64_t>(end, std::uint64_t{r.offset} + r.size);
-        if (target)
-            Write(*target, r);
-        else
-            Mark(written, r.offset, std::uint64_t{r.offset} + r.size);
+        if (target) Write(*target, r);
+        Mark(written, r.offset, std::uint64_t{r.offset} + r.size);
     }
     if (c.Left() == 3) {
         std::uint32_t size = 0;
@@ -111,7 +110,7 @@ std::string WalkIps(std::span<const std::uint8_t> patch, PatchInfo& info,
                       {c.Left()});
     }
     if (target && info.truncate && *info.truncate < target->size()) target->resize(*info.truncate);
-    if (!target) info.bytesWritten = CountBelow(written, info.truncate.value_or(end));
+    info.bytesWritten = CountBelow(written, info.truncate.value_or(end));
     return {};
 }
 
