@@ -18,6 +18,7 @@
 #include "app/export_dialog.h"
 #include "app/menus.h"
 #include "app/pages/page_registry.h"
+#include "app/patch_controller.h"
 #include "app/record_navigator.h"
 #include "app/settings.h"
 #include "app/status_line.h"
@@ -95,6 +96,7 @@ TfmMain::TfmMain(QWidget* parent)
     status_ = new StatusLine(this);
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(status_, 1);
+    patches_ = new PatchController(*this);
     sizes_ = FitSizes();
     resize(sizes_.initial);
     if (const auto* screen = QGuiApplication::primaryScreen())
@@ -179,11 +181,21 @@ void TfmMain::LoadROM(const QString& fileName) {
         return;
     }
     setWindowTitle(fileName);
+    imagePath_ = fileName;
     context_.isGBA = outcome.isGBA;
     context_.romLoaded = true;
     AddRecentFile(fileName);
     menus_->UpdateRecent();
     status_->ShowImage(fileName, outcome.isGBA);
+    emit context_.events.imageLoaded();
+}
+
+void TfmMain::LoadROMBytes(const ImageReader& image, const QString& path, const QString& caption) {
+    const auto outcome = LoadImageReader(image, path.toStdString(), *data_);
+    setWindowTitle(caption);
+    imagePath_ = path;
+    context_.isGBA = outcome.isGBA;
+    context_.romLoaded = true;
     emit context_.events.imageLoaded();
 }
 
@@ -224,7 +236,9 @@ void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
 
 void TfmMain::dropEvent(QDropEvent* event) {
     const auto urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile()) LoadROM(urls.first().toLocalFile());
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    const QString path = urls.first().toLocalFile();
+    if (!patches_->Dropped(path)) LoadROM(path);
 }
 
 } // namespace ts::app

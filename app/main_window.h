@@ -9,6 +9,10 @@
 
 #include "app/app_context.h"
 
+namespace ts {
+class ImageReader;
+}
+
 namespace ts::app {
 
 // The right-hand part of a page that "Show/Hide Advanced" shows or hides carries this name.
@@ -27,6 +31,7 @@ struct WindowSizes {
 
 class CompareController;
 class Menus;
+class PatchController;
 class StatusLine;
 
 class TfmMain : public QMainWindow {
@@ -38,6 +43,10 @@ class TfmMain : public QMainWindow {
     // Opens, loads and refreshes every page; a file that cannot be opened is reported and
     // leaves the caption, flags, tables and lists as they were.
     void LoadROM(const QString& fileName);
+    // Loads bytes read from path and changed in memory (a patched image) under the caption.
+    void LoadROMBytes(const ImageReader& image, const QString& path, const QString& caption);
+    // The image file shown (patched or not).
+    const QString& ImagePath() const { return imagePath_; }
     void bOpenROMClick();
     // "Show/Hide Advanced": narrows a wide window, widens a narrow one.
     void bAdvancedClick();
@@ -55,6 +64,8 @@ class TfmMain : public QMainWindow {
     void AddFileAction(QAction* action);
     void AddViewAction(QAction* action);
     Menus& MenuBar() const { return *menus_; }
+    // Apply Patch…, Compare with the unpatched image, dropped patches.
+    PatchController& Patches() const { return *patches_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +88,8 @@ class TfmMain : public QMainWindow {
     CompareController* compare_ = nullptr;
     Menus* menus_ = nullptr;
     StatusLine* status_ = nullptr;
+    PatchController* patches_ = nullptr;
+    QString imagePath_;
 };
 
 } // namespace ts::app

@@ -10,9 +10,10 @@ namespace {
 
 // What the applied patch was and whether its checksums held.
 std::string PatchState(const PatchResult& r) {
-    if (!r.info->HasChecksums()) return "no CRC32s";
-    if (!r.checksumsMatch) return "CRC32s do not match (applied because of --ignore-checksums)";
-    return r.withoutHeader ? "CRC32s match without the copier header" : "CRC32s match";
+    std::string state(ChecksumState(r));
+    if (r.info->HasChecksums() && !r.checksumsMatch)
+        state += " (applied because of --ignore-checksums)";
+    return state;
 }
 
 std::vector<std::string> PatchLines(const std::string& path, const PatchResult& r) {

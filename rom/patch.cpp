@@ -151,6 +151,12 @@ std::string CrcHex(std::uint32_t crc) {
     return Format("%.8x", {crc});
 }
 
+std::string_view ChecksumState(const PatchResult& r) {
+    if (!r.info || !r.info->HasChecksums()) return "no CRC32s";
+    if (!r.checksumsMatch) return "CRC32s do not match";
+    return r.withoutHeader ? "CRC32s match without the copier header" : "CRC32s match";
+}
+
 PatchRead ReadPatch(std::span<const std::uint8_t> patch) {
     std::string error;
     const auto format = Recognise(patch, error);

@@ -69,6 +69,10 @@ PatchResult ApplyPatch(std::span<const std::uint8_t> patch, std::span<const std:
 // The CRC32 (zlib's) of the bytes.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
 
+// How an applied patch's checksums held: "no CRC32s" (IPS), "CRC32s match", "CRC32s match
+// without the copier header" or "CRC32s do not match".
+std::string_view ChecksumState(const PatchResult& applied);
+
 // "1A2B3C4D"
 std::string CrcHex(std::uint32_t crc);
 
