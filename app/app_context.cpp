@@ -33,4 +33,20 @@ std::shared_ptr<const ShownImage> LoadShownImage(const QString& path, QString* e
     return image;
 }
 
+std::shared_ptr<const ShownImage> LoadShownImage(const ImageReader& bytes, const QString& path,
+                                                 const QString& patch, QString* error) {
+    if (bytes.size() == 0) {
+        *error = path + " + " + patch + " is empty: it holds no image";
+        return nullptr;
+    }
+    auto image = std::make_shared<ShownImage>();
+    const auto outcome = LoadImageReader(bytes, path.toStdString(), image->data);
+    image->isGBA = outcome.isGBA;
+    image->path = path;
+    image->patch = patch;
+    image->xref = XrefIndex(image->data);
+    image->names = NameIndex(image->data);
+    return image;
+}
+
 } // namespace ts::app

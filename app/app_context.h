@@ -12,6 +12,7 @@
 #include "model/find.h"
 #include "model/xref.h"
 #include "rom/game_data.h"
+#include "rom/image_file.h"
 
 namespace ts::app {
 
@@ -20,7 +21,8 @@ namespace ts::app {
 struct ShownImage {
     GameData data;
     bool isGBA = false;
-    QString path; // empty before the first load
+    QString path;  // empty before the first load
+    QString patch; // the patch applied in memory, if any
     XrefIndex xref;
     NameIndex names;
 };
@@ -28,6 +30,9 @@ struct ShownImage {
 // Reads the image at path into a new ShownImage with its indexes; null with the reason in
 // *error when the file cannot be opened or holds nothing.
 std::shared_ptr<const ShownImage> LoadShownImage(const QString& path, QString* error);
+// The same for an image held in memory (read from path, changed by the patch file at patch).
+std::shared_ptr<const ShownImage> LoadShownImage(const ImageReader& bytes, const QString& path,
+                                                 const QString& patch, QString* error);
 
 struct AppContext {
     AppContext() : image(std::make_shared<const ShownImage>()) {}

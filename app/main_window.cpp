@@ -19,6 +19,7 @@
 #include "app/export_dialog.h"
 #include "app/menus.h"
 #include "app/pages/page_registry.h"
+#include "app/patch_controller.h"
 #include "app/record_navigator.h"
 #include "app/settings.h"
 #include "app/status_line.h"
@@ -92,6 +93,7 @@ TfmMain::TfmMain(QWidget* parent)
     status_ = new StatusLine(this);
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(status_, 1);
+    patches_ = new PatchController(*this);
     initialSize_ = FitSize();
     resize(initialSize_);
     if (const auto* screen = QGuiApplication::primaryScreen())
@@ -183,8 +185,23 @@ void TfmMain::LoadROM(const QString& fileName) {
 
 void TfmMain::UpdateCaption() {
     QString caption = QFileInfo(context_.image->path).fileName();
+    if (!context_.image->patch.isEmpty()) caption += " + " + QFileInfo(context_.image->patch).fileName();
     if (compare_ && compare_->Comparing()) caption += " compared with " + compare_->OtherName();
     setWindowTitle(caption.isEmpty() ? "Quorandel - Tablescope" : caption + " — Tablescope");
+}
+
+void TfmMain::LoadROMBytes(const ImageReader& bytes, const QString& path, const QString& patch) {
+    QString error;
+    auto image = LoadShownImage(bytes, path, patch, &error);
+    if (!image) {
+        context_.message(error);
+        return;
+    }
+    context_.image = std::move(image);
+    context_.isGBA = context_.image->isGBA;
+    context_.romLoaded = true;
+    UpdateCaption();
+    emit context_.events.imageLoaded();
 }
 
 void TfmMain::bAdvancedClick() {
@@ -206,7 +223,9 @@ void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
 
 void TfmMain::dropEvent(QDropEvent* event) {
     const auto urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile()) LoadROM(urls.first().toLocalFile());
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    const QString path = urls.first().toLocalFile();
+    if (!patches_->Dropped(path)) LoadROM(path);
 }
 
 } // namespace ts::app

@@ -9,6 +9,10 @@
 
 #include "app/app_context.h"
 
+namespace ts {
+class ImageReader;
+}
+
 namespace ts::app {
 
 // The right-hand part of a page that "Show/Hide Advanced" shows or hides carries this name.
@@ -16,6 +20,7 @@ inline constexpr const char* kAdvancedPanel = "advancedPanel";
 
 class CompareController;
 class Menus;
+class PatchController;
 class StatusLine;
 
 class TfmMain : public QMainWindow {
@@ -27,6 +32,10 @@ class TfmMain : public QMainWindow {
     // Opens, loads and refreshes every page; a file that cannot be opened is reported and
     // leaves the caption, flags, tables and lists as they were.
     void LoadROM(const QString& fileName);
+    // Loads bytes read from path and changed in memory by the patch file at patch.
+    void LoadROMBytes(const ImageReader& image, const QString& path, const QString& patch);
+    // The image file shown (patched or not).
+    const QString& ImagePath() const { return context_.image->path; }
     void bOpenROMClick();
     // "Show/Hide Advanced": shows or hides the advanced panels inside the window's size.
     void bAdvancedClick();
@@ -51,8 +60,11 @@ class TfmMain : public QMainWindow {
     void AddFileAction(QAction* action);
     void AddViewAction(QAction* action);
     Menus& MenuBar() const { return *menus_; }
-    // "<image> [compared with <other>] — Tablescope", or the first caption before any image.
+    // "<image>[ + <patch>][ compared with <other>] — Tablescope", or the first caption before
+    // any image.
     void UpdateCaption();
+    // Apply Patch…, Compare with the unpatched image, dropped patches.
+    PatchController& Patches() const { return *patches_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +83,7 @@ class TfmMain : public QMainWindow {
     CompareController* compare_ = nullptr;
     Menus* menus_ = nullptr;
     StatusLine* status_ = nullptr;
+    PatchController* patches_ = nullptr;
 };
 
 } // namespace ts::app

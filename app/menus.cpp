@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_window.h"
+#include "app/patch_controller.h"
 #include "app/settings.h"
 
 namespace ts::app {
@@ -124,14 +125,21 @@ void Menus::UpdateRecent() {
     bool anyMissing = false;
     for (int i = 0; i < paths.size(); ++i) {
         const QString& path = paths.at(i);
-        auto* entry = recent_->addAction(QString("&%1  %2").arg((i + 1) % 10).arg(path));
+        const auto pair = ParseRecentEntry(path); // an image, or an image + patch
+        auto* entry =
+            recent_->addAction(QString("&%1  %2").arg((i + 1) % 10).arg(RecentEntryText(pair)));
         entry->setObjectName("actRecentFile");
         entry->setData(path);
-        const bool exists = QFileInfo(path).isFile();
+        const bool exists = RecentEntryExists(pair);
         entry->setEnabled(exists);
         if (!exists) entry->setToolTip("missing");
         anyMissing = anyMissing || !exists;
-        connect(entry, &QAction::triggered, &window_, [this, path] { window_.LoadROM(path); });
+        connect(entry, &QAction::triggered, &window_, [this, pair] {
+            if (pair.patch.isEmpty())
+                window_.LoadROM(pair.image);
+            else
+                window_.Patches().Open(pair.image, pair.patch);
+        });
     }
     recent_->addSeparator();
     auto* clearMissing = recent_->addAction("Clear &Missing");
@@ -140,7 +148,7 @@ void Menus::UpdateRecent() {
     connect(clearMissing, &QAction::triggered, this, [this] {
         QStringList kept;
         for (const auto& p : RecentFiles())
-            if (QFileInfo(p).isFile()) kept << p;
+            if (RecentEntryExists(ParseRecentEntry(p))) kept << p;
         SetRecentFiles(kept);
         UpdateRecent();
     });

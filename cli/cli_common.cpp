@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "rom/patch_file.h"
+
 namespace ts::cli {
 
 void PrintError(std::string_view message) {
@@ -51,13 +53,61 @@ void PrintLines(const std::vector<std::string>& lines) {
     }
 }
 
-LoadedImage LoadImage(const std::string& path) {
-    LoadedImage img{std::make_unique<GameData>(), {}};
-    img.outcome = LoadImageFile(path, *img.data);
-    if (img.outcome.status != LoadStatus::Loaded) {
+namespace {
+
+std::optional<PatchRequest> requested;
+
+// The image file with the patch applied; null (with the reason printed) when refused.
+std::unique_ptr<ImageReader> OpenPatched(const std::string& path, const PatchRequest& request,
+                                         std::optional<PatchResult>& patch) {
+    auto file = ApplyPatchFile(path, request.path, request.ignoreChecksums);
+    if (file.notFound) {
+        std::cerr << file.error << "\n";
+        return nullptr;
+    }
+    if (!file.error.empty()) {
+        std::cerr << "tablescope-cli: cannot apply " << request.path << " to " << path << ": "
+                  << file.error << "\n";
+        return nullptr;
+    }
+    for (const auto& w : file.result.warnings)
+        std::cerr << "tablescope-cli: warning: " << w
+                  << "; applied because of --ignore-checksums\n";
+    auto bytes = std::make_unique<BufferImage>(std::move(file.result.bytes));
+    patch = std::move(file.result);
+    return bytes;
+}
+
+} // namespace
+
+const PatchRequest* RequestedPatch() {
+    return requested ? &*requested : nullptr;
+}
+
+PatchRequestScope::PatchRequestScope(std::optional<PatchRequest> request) {
+    requested = std::move(request);
+}
+
+PatchRequestScope::~PatchRequestScope() {
+    requested.reset();
+}
+
+LoadedImage LoadImage(const std::string& path, bool patched) {
+    LoadedImage img{std::make_unique<GameData>(), {}, nullptr, std::nullopt};
+    if (patched && requested) {
+        img.bytes = OpenPatched(path, *requested, img.patch);
+        if (!img.bytes) {
+            img.data.reset();
+            return img;
+        }
+    } else if (auto file = FileImage::Open(path)) {
+        img.bytes = std::move(file);
+    } else {
         std::cerr << NotFoundMessage(path) << "\n";
         img.data.reset();
+        return img;
     }
+    img.outcome = LoadImageReader(*img.bytes, path, *img.data);
     return img;
 }
 

@@ -12,7 +12,7 @@ namespace {
 // or cut file would otherwise print every record without a word.
 void WarnOfIdentity(const std::string& path, const ImageReader* file, bool isGba) {
     if (!file) return;
-    for (const auto& w : IdentifyImage(*file, isGba).warnings)
+    for (const auto& w : ShapeWarnings(IdentifyImage(*file, isGba)))
         PrintError("warning: " + path + ": " + w);
 }
 
@@ -36,20 +36,18 @@ int RunDiff(const Args& args) {
             pos.push_back(a);
         }
     }
+    // With a patch, one IMAGE is compared with itself patched.
+    if (pos.size() == 1 && RequestedPatch()) pos.push_back(pos[0]);
     if (pos.size() != 2) return UsageError("diff takes IMAGE_A and IMAGE_B");
-    const auto imgA = LoadImage(pos[0]);
+    const auto imgA = LoadImage(pos[0], false);
     if (!imgA.data) return kNotFound;
     const auto imgB = LoadImage(pos[1]);
     if (!imgB.data) return kNotFound;
-    // The region bytes are read again; a file that vanished since its load reads as empty.
-    const auto fileA = FileImage::Open(pos[0]), fileB = FileImage::Open(pos[1]);
-    WarnOfIdentity(pos[0], fileA.get(), imgA.outcome.isGBA);
-    WarnOfIdentity(pos[1], fileB.get(), imgB.outcome.isGBA);
-    const SpanImage none({});
-    const CompareSide a{imgA.data.get(), imgA.outcome.isGBA, imgA.outcome.header,
-                        fileA ? static_cast<const ImageReader*>(fileA.get()) : &none};
-    const CompareSide b{imgB.data.get(), imgB.outcome.isGBA, imgB.outcome.header,
-                        fileB ? static_cast<const ImageReader*>(fileB.get()) : &none};
+    WarnOfIdentity(pos[0], imgA.bytes.get(), imgA.outcome.isGBA);
+    WarnOfIdentity(pos[1], imgB.bytes.get(), imgB.outcome.isGBA);
+    // The region bytes are read from what was loaded (the open file or the patched image).
+    const CompareSide a{imgA.data.get(), imgA.outcome.isGBA, imgA.outcome.header, imgA.bytes.get()};
+    const CompareSide b{imgB.data.get(), imgB.outcome.isGBA, imgB.outcome.header, imgB.bytes.get()};
     const auto comparison = CompareImages(a, b, only, json);
     if (json) {
         std::cout << DiffJson(comparison).dump(2) << "\n";

@@ -45,6 +45,7 @@ int RunViewer(const Args& args) {
 int RunText(const Args& args) {
     if (args.empty()) return UsageError("text takes a conversion");
     if (args[0] == "gba") return RunViewer(args);
+    if (RequestedPatch()) return UsageError("--patch needs an IMAGE: text gba N IMAGE");
     if (args.size() != 2) return UsageError("text " + args[0] + " takes one text");
     for (const auto& t : kTranslators) {
         if (t.name != args[0]) continue;

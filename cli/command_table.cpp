@@ -2,8 +2,10 @@
 // A new command is one row of kCommands.
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
+#include "cli/cli_common.h"
 #include "cli/commands.h"
 
 #ifndef TABLESCOPE_VERSION
@@ -14,13 +16,16 @@ namespace ts::cli {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"info", RunInfo, "info IMAGE [--regions]",
+    {"info", RunInfo, "info IMAGE [--regions] [--patch PATCH]",
      "Prints what the image holds and what it is, one \"name: value\" line each:\n"
      "  platform, header (copier header bytes), monsters, battles, monster groups, treasures;\n"
      "  file size, crc32 and sha1 (of the image without the copier header),\n"
      "  cartridge header (layout and offset, or none), title, code, maker, version,\n"
      "  checksum (matches, or does not match with the stored and computed values);\n"
-     "  then one \"warning: ...\" line for each reason the file cannot be a complete image.\n"
+     "  then one \"warning: ...\" line for each reason the file cannot be a complete image;\n"
+     "  with --patch, all of it for the patched bytes, then \"patch: PATCH, FORMAT, CRC32 "
+     "state\",\n"
+     "  \"patch records: N\" and \"patch bytes written: N\".\n"
      "  --regions   then one line per loaded region: name<TAB>0x offset in the file<TAB>length\n"},
     {"list", RunList, "list KIND IMAGE",
      "Prints a page's list as it stands after a load, one \"<index><TAB><entry>\" line each.\n"
@@ -41,7 +46,8 @@ constexpr Command kCommands[] = {
     {"decompress", RunDecompress, "decompress lzss|lz77 FILE [--typed] [--hex]",
      "Decodes the compressed stream held in FILE and writes the decoded bytes to stdout.\n"
      "  --hex     FILE holds hexadecimal text; the output is hexadecimal text too\n"
-     "  --typed   lzss only: the stream starts with the type byte 2\n"},
+     "  --typed   lzss only: the stream starts with the type byte 2\n",
+     false},
     {"render", RunRender,
      "render KIND INDEX IMAGE -o OUT.png [--zoom Z] [--transparent] [--char C] [--frame F] "
      "[--slide N]",
@@ -84,18 +90,32 @@ constexpr Command kCommands[] = {
      "under a temporary name and renamed when complete. A DIR that cannot be written is exit 2.\n"
      "  -o DIR                    the folder to write into\n"
      "  --format json,sqlite,png  the formats to write (all three by default)\n"},
-    {"diff", RunDiff, "diff IMAGE_A IMAGE_B [--kind KIND] [--json]",
+    {"diff", RunDiff,
+     "diff IMAGE_A IMAGE_B [--kind KIND] [--json]\ndiff IMAGE --patch PATCH [--kind KIND] [--json]",
      "Prints every record field that differs between two images, one line each:\n"
      "  <kind><TAB><index><TAB><field><TAB><value in A><TAB><value in B>\n"
      "a record in one image only as field (only in A) or (only in B), then the region bytes\n"
      "that differ outside every field: region<TAB><name><TAB><first offset><TAB><bytes>.\n"
      "No output: no difference. SNES against GBA compares the fields only.\n"
-     "Why either file cannot be a complete image (empty, cut, bad checksum) goes to stderr\n"
+     "Why either file cannot be a complete image (empty, cut, too large) goes to stderr\n"
      "first, one \"tablescope-cli: warning: <file>: <reason>\" line each.\n"
+     "--patch applies to IMAGE_B; with one IMAGE, the image is compared with itself patched.\n"
      "  --kind KIND   only that kind's records: weapon armour item action ability job monster\n"
      "                map battle monster_group world_zone treasure dungeon event background\n"
      "  --json        {\"records\": [...], \"regions\": [...]} instead of lines\n"},
+    {"patch-info", RunPatchInfo, "patch-info PATCH [IMAGE]",
+     "Prints what an IPS, UPS or BPS patch is, one \"name: value\" line each: format,\n"
+     "patch size, records, bytes written, source size and target size (UPS, BPS), truncate\n"
+     "(IPS, when present), source crc32, target crc32 and patch crc32 (UPS, BPS), metadata\n"
+     "(BPS, when present). With IMAGE, a last line \"applies: yes\", \"applies: yes, without\n"
+     "the copier header\" or \"applies: no (reason)\". Exit 0 when the patch reads, 2 when not.\n",
+     false},
 };
+
+constexpr std::string_view kPatchHelp =
+    "  --patch PATCH        apply an IPS, UPS or BPS patch to the image in memory first\n"
+    "                       (neither file is written; refused with its reason, exit 2)\n"
+    "  --ignore-checksums   with --patch: apply it even when its CRC32s do not match\n";
 
 constexpr std::string_view kProgram = "tablescope-cli";
 
@@ -114,7 +134,9 @@ void PrintProgramHelp(std::ostream& out) {
         << "Prints what the Tablescope viewer shows of an SNES (.smc) or GBA (.gba) image.\n\n"
         << "commands:\n";
     for (const auto& c : kCommands) PrintSynopsis(out, c.usage, "  ");
-    out << "\nOutput goes to stdout, messages to stderr; the program's own begin with \""
+    out << "\nEvery command that reads an IMAGE takes --patch PATCH (an IPS, UPS or BPS patch\n"
+           "applied in memory) and --ignore-checksums.\n"
+        << "Output goes to stdout, messages to stderr; the program's own begin with \""
         << kErrorPrefix << "\"\n"
         << "(except \"<path> not found\"). Exit status: 0 done, 1 usage error, 2 the image or\n"
            "input file cannot be opened or an output file cannot be written. Indices are decimal\n"
@@ -125,6 +147,28 @@ void PrintCommandHelp(const Command& c) {
     std::cout << "usage:\n";
     PrintSynopsis(std::cout, c.usage, "  ");
     std::cout << '\n' << c.help;
+    if (c.readsImage) std::cout << kPatchHelp;
+}
+
+// Takes --patch PATCH and --ignore-checksums out of args.
+int TakePatchOptions(Args& args, std::optional<PatchRequest>& request) {
+    Args rest;
+    bool ignore = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--ignore-checksums") {
+            ignore = true;
+        } else if (args[i] == "--patch") {
+            if (i + 1 >= args.size()) return UsageError("--patch needs a PATCH");
+            if (request) return UsageError("--patch is given twice");
+            request = PatchRequest{args[++i], false};
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    if (ignore && !request) return UsageError("--ignore-checksums needs --patch PATCH");
+    if (request) request->ignoreChecksums = ignore;
+    args = std::move(rest);
+    return kDone;
 }
 
 const Command* Find(std::string_view name) {
@@ -164,11 +208,15 @@ int Main(const Args& args) {
     }
     const auto* c = Find(first);
     if (!c) return UsageError("unknown command: " + first);
-    const Args rest(args.begin() + 1, args.end());
+    Args rest(args.begin() + 1, args.end());
     if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
         PrintCommandHelp(*c);
         return kDone;
     }
+    std::optional<PatchRequest> patch;
+    if (c->readsImage)
+        if (const int status = TakePatchOptions(rest, patch); status != kDone) return status;
+    const PatchRequestScope scope(std::move(patch));
     return c->run(rest);
 }
 

@@ -22,13 +22,16 @@ int RunFind(const Args& args);
 int RunXref(const Args& args);
 int RunExport(const Args& args);
 int RunDiff(const Args& args);
+int RunPatchInfo(const Args& args);
 
-// A command: its name, what runs it, its synopsis lines (after the program name) and its help.
+// A command: its name, what runs it, its synopsis lines (after the program name), its help, and
+// whether it reads an image (and so takes --patch PATCH and --ignore-checksums).
 struct Command {
     std::string_view name;
     int (*run)(const Args&);
     std::string_view usage;
     std::string_view help;
+    bool readsImage = true;
 };
 
 // Every command, in the order the usage lists them.

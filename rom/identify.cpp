@@ -12,7 +12,12 @@
 #include "rom/loaders.h"
 
 namespace ts {
+
 namespace {
+// What a changed image gives as well as a damaged one.
+constexpr const char* kTitleWarning = "the title holds unprintable bytes";
+constexpr const char* kChecksumWarning = "the cartridge header's checksum does not match the image";
+
 
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 constexpr std::uint64_t kSnesBank = 0x8000;
@@ -228,10 +233,16 @@ ImageIdentity IdentifyImage(const ImageReader& image, bool isGBA) {
         w.push_back("the image is too small to hold a cartridge header");
         return id;
     }
-    if (!id.header->titlePrintable) w.push_back("the title holds unprintable bytes");
-    if (!id.header->checksumMatches)
-        w.push_back("the cartridge header's checksum does not match the image");
+    if (!id.header->titlePrintable) w.push_back(kTitleWarning);
+    if (!id.header->checksumMatches) w.push_back(kChecksumWarning);
     return id;
+}
+
+std::vector<std::string> ShapeWarnings(const ImageIdentity& id) {
+    std::vector<std::string> shape;
+    for (const auto& w : id.warnings)
+        if (w != kTitleWarning && w != kChecksumWarning) shape.push_back(w);
+    return shape;
 }
 
 std::vector<std::string> IdentityLines(const ImageIdentity& id) {

@@ -39,6 +39,10 @@ struct ImageIdentity {
 // Identifies the image read by the loader of the given platform.
 ImageIdentity IdentifyImage(const ImageReader& image, bool isGBA);
 
+// The warnings that say the file cannot be a whole image (empty, cut, too large, no header),
+// without those that any changed image gives as well (title, checksum).
+std::vector<std::string> ShapeWarnings(const ImageIdentity& id);
+
 // The lines `tablescope-cli info` prints after the table counts.
 std::vector<std::string> IdentityLines(const ImageIdentity& id);
 

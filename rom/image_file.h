@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ts {
 
@@ -26,6 +27,20 @@ class SpanImage final : public ImageReader {
 
   private:
     std::span<const std::uint8_t> bytes_;
+};
+
+// An image held in memory and owned (a patched image).
+class BufferImage final : public ImageReader {
+  public:
+    explicit BufferImage(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    std::uint64_t size() const override { return bytes_.size(); }
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const override {
+        return SpanImage(bytes_).readAt(offset, dest);
+    }
+    std::span<const std::uint8_t> Bytes() const { return bytes_; }
+
+  private:
+    std::vector<std::uint8_t> bytes_;
 };
 
 // An image file, opened for reading only.

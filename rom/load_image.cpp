@@ -21,12 +21,16 @@ std::string NotFoundMessage(const std::string& path) {
 LoadOutcome LoadImageFile(const std::string& path, GameData& data) {
     auto image = FileImage::Open(path);
     if (!image) return {};
+    return LoadImageReader(*image, path, data);
+}
+
+LoadOutcome LoadImageReader(const ImageReader& image, const std::string& path, GameData& data) {
     LoadOutcome out{LoadStatus::Loaded, IsGbaPath(path), 0};
     if (out.isGBA) {
-        LoadGBAROM(*image, data);
+        LoadGBAROM(image, data);
     } else {
-        out.header = SnesHeaderSize(image->size());
-        LoadSNESROM(*image, data);
+        out.header = SnesHeaderSize(image.size());
+        LoadSNESROM(image, data);
     }
     return out;
 }

@@ -34,6 +34,9 @@ struct LoadOutcome {
 // Opens the file read-only and runs the loader its extension chooses.
 LoadOutcome LoadImageFile(const std::string& path, GameData& data);
 
+// Runs the loader that path's extension chooses on image (a file or a patched image).
+LoadOutcome LoadImageReader(const ImageReader& image, const std::string& path, GameData& data);
+
 // "<path> not found"
 std::string NotFoundMessage(const std::string& path);
 

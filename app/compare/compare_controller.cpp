@@ -141,9 +141,8 @@ bool CompareController::CompareWith(const QString& path) {
     // modified image's checksum is no news while comparing).
     if (const auto file = FileImage::Open(path.toStdString())) {
         QStringList sizes;
-        for (const auto& w : IdentifyImage(*file, other_->isGBA).warnings)
-            if (w.find("checksum") == std::string::npos && w.find("title") == std::string::npos)
-                sizes << QString::fromStdString(w);
+        for (const auto& w : ShapeWarnings(IdentifyImage(*file, other_->isGBA)))
+            sizes << QString::fromStdString(w);
         if (!sizes.isEmpty())
             context.message("Comparing with " + path + ", which may be no image: " +
                             sizes.join("; "));

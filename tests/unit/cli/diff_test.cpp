@@ -35,9 +35,8 @@ class DiffTest : public ::testing::Test {
 TEST_F(DiffTest, PrintsChangedFieldsThenRegions) {
     const auto r = RunCaptured(RunDiff, {Path("plain.smc"), Path("changed.smc")});
     EXPECT_EQ(r.status, kDone);
-    // The changes leave the cartridge header's checksum behind.
-    EXPECT_EQ(r.err, "tablescope-cli: warning: " + Path("changed.smc") +
-                         ": the cartridge header's checksum does not match the image\n");
+    // A changed image's checksum is what a change does, not a warning worth printing.
+    EXPECT_EQ(r.err, "");
     EXPECT_TRUE(r.out.starts_with("weapon\t5\tattack_power\t18\t99\n"
                                   "monster\t3\tname\tDuneToad\tZed\n"
                                   "monster\t3\thp\t321\t4321\n"

@@ -1,0 +1,7 @@
+// IPS patches of arbitrary bytes over a small image (fuzz/patch_fuzz.h).
+#include "fuzz/patch_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzPatch("PATCH", data, size);
+    return 0;
+}
