@@ -91,6 +91,15 @@ constexpr Command kCommands[] = {
      "  --kind KIND   only that kind's records: weapon armour item action ability job monster\n"
      "                map battle monster_group world_zone treasure dungeon event background\n"
      "  --json        {\"records\": [...], \"regions\": [...]} instead of lines\n"},
+    {"query", RunQuery, "query IMAGE SQL [--format tsv|csv|json] [--timeout SECONDS]",
+     "Runs one SQL statement that reads the image's tables, held in memory in the schema that\n"
+     "export --format sqlite writes (the kind tables, the <kind>_named views, reference,\n"
+     "code_text, flag_name), and prints a header line of column names, then one line per row.\n"
+     "A statement that would write or create anything, or more than one statement, is refused.\n"
+     "  --format tsv|csv|json   tab-separated (default; \\ TAB CR LF in a value as \\\\ \\t \\r "
+     "\\n),\n"
+     "                          RFC 4180 comma-separated, or a JSON array of objects\n"
+     "  --timeout SECONDS       stop the statement after this long (10 by default)\n"},
 };
 
 constexpr std::string_view kProgram = "tablescope-cli";

@@ -22,6 +22,7 @@ int RunFind(const Args& args);
 int RunXref(const Args& args);
 int RunExport(const Args& args);
 int RunDiff(const Args& args);
+int RunQuery(const Args& args);
 
 // A command: its name, what runs it, its synopsis lines (after the program name) and its help.
 struct Command {
