@@ -9,6 +9,7 @@
 
 #include "app/app_events.h"
 #include "gfx/tiles.h"
+#include "model/records.h"
 #include "rom/game_data.h"
 
 namespace ts::app {
@@ -28,6 +29,8 @@ struct AppContext {
     std::function<void()> exportAll;             // bExportAllClick
     std::function<void(const QString&)> message; // a message box (tests capture it)
     std::function<void()> recordShown; // a page shows another record (after its click handler)
+    // Opens a record on its page as search and links do; false when no page shows it.
+    std::function<bool(Kind kind, int index)> openRecord;
 };
 
 // The folder pictures and music are read from: TABLESCOPE_DATA_DIR when set, else the first of

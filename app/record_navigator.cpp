@@ -98,6 +98,7 @@ RecordNavigator::RecordNavigator(TfmMain& window)
     });
 
     window.Context().recordShown = [this] { RefreshPanel(); };
+    window.Context().openRecord = [this](Kind kind, int index) { return Open({kind, index}); };
     connect(window.Pages(), &QTabWidget::currentChanged, this, [this] { RefreshPanel(); });
     // After the pages have refreshed: the index and the panel of the image just loaded.
     window.Context().events.OnImageLoaded(this, "References", [this] { Rebuild(); });

@@ -163,6 +163,11 @@ void CompareController::Refresh() {
         ShowSelected(pane);
     }
     window_.setWindowTitle(CaptionText());
+    emit comparisonChanged();
+}
+
+std::vector<int> CompareController::Changed(Kind kind) const {
+    return Comparing() ? ChangedRecords(First(), Second(), kind) : std::vector<int>{};
 }
 
 QString CompareController::CaptionText() const {
@@ -185,6 +190,7 @@ void CompareController::StopComparing() {
         MarkList(pane);
     }
     window_.setWindowTitle(firstTitle_);
+    emit comparisonChanged();
 }
 
 void CompareController::MarkList(Pane& pane) {
