@@ -11,6 +11,7 @@
 #include "gfx/tiles.h"
 #include "model/find.h"
 #include "model/xref.h"
+#include "model/records.h"
 #include "rom/game_data.h"
 #include "rom/image_file.h"
 
@@ -51,6 +52,8 @@ struct AppContext {
     std::function<void()> openRom;               // bOpenROMClick
     std::function<void()> exportAll;             // bExportAllClick
     std::function<void(const QString&)> message; // a message box (tests capture it)
+    // Opens a record on its page as search and links do; false when no page shows it.
+    std::function<bool(Kind kind, int index)> openRecord;
 };
 
 // The folder pictures and music are read from: TABLESCOPE_DATA_DIR when set, else the first of

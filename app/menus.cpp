@@ -74,6 +74,9 @@ QMenu* Menus::BuildView() {
     for (int i = 0; i < tabs->count(); ++i) {
         QList<QKeySequence> keys;
         if (i < kPageKeys) keys << QKeySequence(Qt::CTRL | (Qt::Key_1 + i));
+        // A page past the digits names its own keys.
+        if (const auto own = window_.Page(i)->property("pageShortcut"); own.isValid())
+            keys << QKeySequence(own.toString());
         auto* page = Add(view_, tabs->tabText(i), keys, "actPage");
         page->setCheckable(true);
         page->setChecked(i == tabs->currentIndex());

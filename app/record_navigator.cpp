@@ -100,6 +100,7 @@ RecordNavigator::RecordNavigator(TfmMain& window)
             [this](QWidget* page, RecordKey key) {
                 if (page == window_.CurrentPage()) ShowPanel(key);
             });
+    window.Context().openRecord = [this](Kind kind, int index) { return Open({kind, index}); };
     connect(window.Pages(), &QTabWidget::currentChanged, this, [this] { RefreshPanel(); });
     // After the pages have refreshed: the index and the panel of the image just loaded.
     window.Context().events.OnImageLoaded(this, "References", [this] { Rebuild(); });

@@ -117,4 +117,27 @@ void RestoreDisplayToggles(const QWidget& root) {
     }
 }
 
+TableColumnsLayout TableColumns(const QString& kind) {
+    const auto store = Store();
+    TableColumnsLayout out;
+    out.hidden = store.value("tables/" + kind + "/hidden").toStringList();
+    // Widths as "name=width" entries; a bad entry is left out, a width clamped.
+    for (const QString& entry : store.value("tables/" + kind + "/widths").toStringList()) {
+        const auto at = entry.lastIndexOf('=');
+        bool ok = false;
+        const int width = at > 0 ? entry.mid(at + 1).toInt(&ok) : 0;
+        if (ok) out.widths[entry.left(at)] = std::clamp(width, 20, 2000);
+    }
+    return out;
+}
+
+void SetTableColumns(const QString& kind, const TableColumnsLayout& layout) {
+    auto store = Store();
+    QStringList widths;
+    for (auto it = layout.widths.begin(); it != layout.widths.end(); ++it)
+        widths << it.key() + "=" + QString::number(it.value());
+    store.setValue("tables/" + kind + "/hidden", layout.hidden);
+    store.setValue("tables/" + kind + "/widths", widths);
+}
+
 } // namespace ts::app

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -35,5 +36,13 @@ void SaveWindowState(const QWidget& window, const QByteArray& docks, bool advanc
 // The display toggles (zoom bars, transparency, dump and detail buttons, map grid) under root,
 // set as remembered; a toggle button goes through its own click, a bar value is clamped.
 void RestoreDisplayToggles(const QWidget& root);
+
+// The Tables page's columns of one kind: the hidden ones and the widths by column name.
+struct TableColumnsLayout {
+    QStringList hidden;
+    QMap<QString, int> widths; // each 20-2000
+};
+TableColumnsLayout TableColumns(const QString& kind);
+void SetTableColumns(const QString& kind, const TableColumnsLayout& layout);
 
 } // namespace ts::app

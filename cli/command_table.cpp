@@ -110,6 +110,15 @@ constexpr Command kCommands[] = {
      "(BPS, when present). With IMAGE, a last line \"applies: yes\", \"applies: yes, without\n"
      "the copier header\" or \"applies: no (reason)\". Exit 0 when the patch reads, 2 when not.\n",
      false},
+    {"query", RunQuery, "query IMAGE SQL [--format tsv|csv|json] [--timeout SECONDS]",
+     "Runs one SQL statement that reads the image's tables, held in memory in the schema that\n"
+     "export --format sqlite writes (the kind tables, the <kind>_named views, reference,\n"
+     "code_text, flag_name), and prints a header line of column names, then one line per row.\n"
+     "A statement that would write or create anything, or more than one statement, is refused.\n"
+     "  --format tsv|csv|json   tab-separated (default; \\ TAB CR LF in a value as \\\\ \\t \\r "
+     "\\n),\n"
+     "                          RFC 4180 comma-separated, or a JSON array of objects\n"
+     "  --timeout SECONDS       stop the statement after this long (10 by default)\n"},
 };
 
 constexpr std::string_view kPatchHelp =

@@ -23,6 +23,7 @@ int RunXref(const Args& args);
 int RunExport(const Args& args);
 int RunDiff(const Args& args);
 int RunPatchInfo(const Args& args);
+int RunQuery(const Args& args);
 
 // A command: its name, what runs it, its synopsis lines (after the program name), its help, and
 // whether it reads an image (and so takes --patch PATCH and --ignore-checksums).

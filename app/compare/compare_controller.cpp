@@ -162,6 +162,11 @@ void CompareController::Refresh() {
     const auto* page = dynamic_cast<RecordPage*>(window_.CurrentPage());
     ShowChanges(page ? page->ShownRecord() : std::nullopt);
     window_.UpdateCaption();
+    emit comparisonChanged();
+}
+
+std::vector<int> CompareController::Changed(Kind kind) const {
+    return Comparing() ? ChangedRecords(First(), Second(), kind) : std::vector<int>{};
 }
 
 void CompareController::StopComparing() {
@@ -177,6 +182,7 @@ void CompareController::StopComparing() {
     table_->ShowChanges({});
     dock_->hide();
     window_.UpdateCaption();
+    emit comparisonChanged();
 }
 
 void CompareController::MarkList(Pane& pane) {

@@ -43,6 +43,12 @@ class CompareController : public QObject {
     void StopComparing();
     // Compares again after the first image changed (a new load).
     void Refresh();
+    // The records of the kind that differ (none when not comparing) and the other image's path.
+    std::vector<int> Changed(Kind kind) const;
+    QString OtherPath() const { return other_ ? other_->path : QString(); }
+
+  signals:
+    void comparisonChanged(); // started, compared again or stopped
 
   private:
     struct Pane {

@@ -9,6 +9,7 @@
 #include "app/pages/item_page.h"
 #include "app/pages/job_page.h"
 #include "app/pages/monster_page.h"
+#include "app/pages/tables_page.h"
 #include "app/pages/text_page.h"
 #include "app/pages/weapon_page.h"
 
@@ -41,6 +42,7 @@ void BuildAllPages(QTabWidget& tabs, AppContext& c) {
     tabs.addTab(encounters, "Encounters");
     tabs.addTab(new CompressPage(c), "Compress");
     tabs.addTab(backgrounds, "Backgrounds");
+    tabs.addTab(new TablesPage(c), "Tables");
 }
 
 } // namespace ts::app

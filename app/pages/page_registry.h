@@ -1,4 +1,4 @@
-// Creates the eleven pages in tab order and hooks each into the load's refresh.
+// Creates the pages in tab order and hooks each into the load's refresh.
 #pragma once
 
 #include <QTabWidget>

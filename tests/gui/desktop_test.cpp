@@ -106,7 +106,8 @@ class DesktopTest : public QObject {
             const char* keys;
             const char* action;
         } cases[] = {{"Ctrl+O", "&Open…"},  {"Ctrl+Q", "&Quit"},      {"Ctrl+D", ""},
-                     {"Ctrl+1", "Weapons"}, {"Ctrl+9", "Encounters"}, {"Ctrl+Tab", "&Next Page"}};
+                     {"Ctrl+1", "Weapons"}, {"Ctrl+9", "Encounters"}, {"Ctrl+Tab", "&Next Page"},
+                     {"Ctrl+T", "Tables"}};
         for (const auto& c : cases) {
             QVERIFY2(byKeys.contains(c.keys), c.keys);
             if (*c.action) QCOMPARE(byKeys[c.keys], QString::fromUtf8(c.action));
@@ -131,7 +132,7 @@ class DesktopTest : public QObject {
         QCOMPARE(tabs->currentIndex(), tabs->count() - 1); // cycles round
         // The View entry of the current page is ticked.
         const auto pages = m.findChildren<QAction*>("actPage");
-        QCOMPARE(pages.size(), 11);
+        QCOMPARE(pages.size(), 12);
         QVERIFY(pages.last()->isChecked());
         pages.at(3)->trigger();
         QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Text"));

@@ -16,14 +16,14 @@ namespace ts::gui {
 class MainWindowTest : public QObject {
     Q_OBJECT
   private slots:
-    void startsEmptyWithElevenPages() {
+    void startsEmptyWithTwelvePages() {
         Window w;
         auto& m = *w.main;
         QCOMPARE(m.windowTitle(), QString("Quorandel - Tablescope"));
         QCOMPARE(m.size(), m.InitialSize());
-        const QStringList tabs = {"Weapons",    "Armors",   "Items",      "Text",
+        const QStringList tabs = {"Weapons",    "Armors",   "Items",       "Text",
                                   "Monsters",   "Actions",  "Ability",    "Jobs",
-                                  "Encounters", "Compress", "Backgrounds"};
+                                  "Encounters", "Compress", "Backgrounds", "Tables"};
         QCOMPARE(m.Pages()->count(), tabs.size());
         for (int i = 0; i < tabs.size(); ++i) QCOMPARE(m.Pages()->tabText(i), tabs[i]);
         QVERIFY(!m.ROMLoaded());

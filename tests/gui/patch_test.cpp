@@ -94,7 +94,7 @@ class PatchTest : public QObject {
         QCOMPARE(m.windowTitle(),
                  QString("sample.smc + mod.bps compared with sample.smc — Tablescope"));
         WeaponMemo(m, 5);
-        auto* table = m.findChild<QTableWidget*>("tblChanges_Info");
+        auto* table = m.findChild<QTableWidget*>("tblChanges");
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 0)->text(), QString("attack_power"));
         QCOMPARE(table->item(0, 1)->text(), QString("99")); // this (patched) image

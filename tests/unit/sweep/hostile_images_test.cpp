@@ -1,6 +1,6 @@
 // Hostile images: each is loaded over an earlier good load, then every page is browsed and
-// every picture painted through the views. Nothing may crash, hang or read outside a buffer
-// (the asan preset runs this under ASan and UBSan).
+// every picture painted through the views, and its tables queried. Nothing may crash, hang or read
+// outside a buffer (the asan preset runs this under ASan and UBSan).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,9 +14,11 @@
 #include <mutex>
 #include <thread>
 
-#include "model/compare.h"
 #include "export/export.h"
 #include "export/json_export.h"
+#include "export/query_db.h"
+#include "model/compare.h"
+#include "model/record_table.h"
 #include "rom/loaders.h"
 #include "tests/fixtures/browse_all.h"
 #include "tests/fixtures/image_writer.h"
@@ -221,6 +223,58 @@ TEST(HostileImages, CompareWithGoodImagesAndThemselves) {
         const auto self = CompareImages(hostile.Side(), again.Side());
         EXPECT_TRUE(self.records.empty() && self.regions.empty());
     }
+}
+
+// Each hostile image as tables and as a database in memory: a handful of reading statements,
+// refused ones and a "where" filter; the endless query with a one-second bound on each named
+// image. No statement may create a file.
+TEST(HostileImages, QueriesOnEveryImage) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ts_sweep_query_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string reads[] = {
+        "SELECT * FROM monster_named ORDER BY hp DESC",
+        "SELECT kind, count(*), max(target_index) FROM reference GROUP BY kind",
+        "SELECT t.\"index\", t.content_text FROM treasure_named t",
+        "SELECT * FROM weapon_named WHERE name LIKE '%a%'",
+        "SELECT * FROM action",
+    };
+    const std::string refused[] = {
+        "DELETE FROM monster",
+        "ATTACH '" + (dir / "a.db").string() + "' AS a",
+        "VACUUM INTO '" + (dir / "v.db").string() + "'",
+        "SELECT 1; SELECT 2",
+    };
+    const auto hostile = HostileImages();
+    for (std::size_t k = 0; k < hostile.size(); ++k) {
+        const auto& h = hostile[k];
+        SCOPED_TRACE(h.name);
+        Watchdog dog(h.name + " queries", kBound);
+        auto d = std::make_unique<GameData>();
+        h.gba ? LoadGBAROM(SpanImage(h.bytes), *d) : LoadSNESROM(SpanImage(h.bytes), *d);
+        for (const Kind kind : AllKinds()) {
+            const auto t = BuildRecordTable(*d, kind, h.gba);
+            SortedRows(t, AllRows(t), static_cast<int>(t.columns.size()) - 1, false);
+        }
+        std::string error;
+        const auto db = QueryDb::Build(*d, h.gba, error);
+        ASSERT_TRUE(db) << error;
+        for (const auto& sql : reads) EXPECT_EQ(db->Run(sql, 10).status, QueryStatus::Done) << sql;
+        for (const auto& sql : refused)
+            EXPECT_EQ(db->Run(sql, 10).status, QueryStatus::Refused) << sql;
+        const auto where =
+            RunWhere(*db, Kind::Monster, "hp > 100 and drop_common_name is not null", 10);
+        EXPECT_EQ(where.status, QueryStatus::Done) << where.message;
+        if (k < 11) {
+            EXPECT_EQ(db->Run("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                              "SELECT count(*) FROM c",
+                              1)
+                          .status,
+                      QueryStatus::TimedOut);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HostileImages, FileMuchLargerThanAnImage) {
