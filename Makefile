@@ -1,7 +1,7 @@
 # Tablescope: `make run` opens the viewer, `make test` runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan test test-default test-asan test-x11 run bench fuzz package install clean
+.PHONY: all deps build build-asan build-fuzz test test-default test-asan test-x11 run bench fuzz package install clean
 
 all: build
 
@@ -22,7 +22,12 @@ test-asan: build-asan
 test-default: build
 	ctest --preset default -j $(JOBS)
 
-test: test-asan test-default
+# The fuzz targets in their own preset (clang + libFuzzer): built, not run.
+build-fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz --target fuzzers -j $(JOBS)
+
+test: test-asan test-default build-fuzz
 
 # Only the window under a real X server (Xvfb and openbox); `make test` runs it as well.
 test-x11: build
@@ -44,9 +49,7 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install build/default --prefix $(PREFIX)
 
-fuzz: deps
-	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
+fuzz: build-fuzz
 	ctest --preset fuzz
 
 clean:

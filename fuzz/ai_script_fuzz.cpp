@@ -1,4 +1,4 @@
-// Both AI script renderings on arbitrary script bytes and offsets.
+// Both AI script renderings of one script, of up to 127 bytes anywhere around the bank.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +13,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         g->monsterCount = 0;
         return g;
     }();
-    if (size < 8) return 0;
-    // The first 8 bytes: the script's two offsets; the rest: the bank's first bytes.
-    d->monsterAIScriptOffsets[0] =
+    if (size < 5) return 0;
+    // The first 4 bytes: where the script starts; the next: how far on the next script starts
+    // (signed, so that scripts can be empty or reversed); the rest: the script's bytes.
+    const auto first =
         static_cast<std::int32_t>(data[0] | data[1] << 8 | data[2] << 16 | data[3] << 24);
-    d->monsterAIScriptOffsets[1] =
-        static_cast<std::int32_t>(data[4] | data[5] << 8 | data[6] << 16 | data[7] << 24);
+    d->monsterAIScriptOffsets[0] = first;
+    d->monsterAIScriptOffsets[1] = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(std::int8_t(data[4])));
     d->monsterAIScriptBank.fill(0);
-    std::copy_n(data + 8, std::min<std::size_t>(size - 8, d->monsterAIScriptBank.size()),
-                d->monsterAIScriptBank.begin());
+    const std::size_t at =
+        static_cast<std::size_t>(std::clamp(first, 0, ts::cap::aiScriptBank - 1));
+    std::copy_n(data + 5, std::min(size - 5, d->monsterAIScriptBank.size() - at),
+                d->monsterAIScriptBank.begin() + static_cast<std::ptrdiff_t>(at));
     for (bool detailed : {false, true}) {
         ts::Memo memo;
         ts::ShowMonsterAI(*d, 0, {true, true, detailed, 20}, memo);

@@ -1,5 +1,6 @@
-// Loads fuzzed bytes as both platforms. The input is a list of patches on an empty image of up
-// to the largest size (patched_image.h), so that every region the loaders read can be reached.
+// Loads fuzzed bytes as one platform (bit 3 of the first byte: GBA). The input is a list of
+// patches on an empty image of up to the largest size (patched_image.h), so that every region
+// the loaders read can be reached.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto image = PatchedImage(data, size, sizes);
     static auto game =
         std::make_unique<ts::GameData>(); // one instance, never cleared, as in the viewer
-    ts::LoadSNESROM(ts::SpanImage(image), *game);
-    ts::LoadGBAROM(ts::SpanImage(image), *game);
+    data[0] & 8 ? ts::LoadGBAROM(ts::SpanImage(image), *game)
+                : ts::LoadSNESROM(ts::SpanImage(image), *game);
     return 0;
 }

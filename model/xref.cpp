@@ -321,8 +321,12 @@ std::vector<Reference> XrefIndex::References(RecordKey target) const {
 std::vector<Reference> XrefIndex::RefersTo(RecordKey source) const {
     std::vector<Reference> out;
     if (!InRoom(source)) return out;
-    const auto [first, last] = std::ranges::equal_range(edges_, KeyOf(source), {}, &Edge::from);
-    for (const auto& e : std::ranges::subrange(first, last))
+    // std::equal_range rather than the ranges one, which clang 14 rejects with libstdc++ 12.
+    Edge probe;
+    probe.from = KeyOf(source);
+    const auto bySource = [](const Edge& a, const Edge& b) { return a.from < b.from; };
+    const auto [first, last] = std::equal_range(edges_.begin(), edges_.end(), probe, bySource);
+    for (const Edge& e : std::span(first, last))
         out.push_back({e.relation, RecordOf(e.to), {e.detail, e.value}});
     std::ranges::sort(out);
     out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -31,7 +31,7 @@ const MonsterGraphicsInfo* GraphicsRecord(const GameData& d, int g) {
 // empty for a shape number outside its table.
 std::vector<std::uint8_t> ShapeMask(const GameData& d, const MonsterGraphicsInfo& r) {
     if (r.complex == 0) {
-        if (r.form >= cap::smallShapes) return {};
+        static_assert(cap::smallShapes > 0xFF, "every form byte names a small shape");
         const auto& s = d.monsterSmallShapes[r.form];
         return {s.begin(), s.end()};
     }
