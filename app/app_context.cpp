@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <QFileInfo>
-
 #include "rom/loaders.h"
 #include "views/data_dir.h"
 
@@ -15,28 +13,19 @@ std::string DataDir() {
 }
 
 std::shared_ptr<const ShownImage> LoadShownImage(const QString& path, QString* error) {
-    auto image = std::make_shared<ShownImage>();
-    const auto outcome = LoadImageFile(path.toStdString(), image->data);
-    if (outcome.status != LoadStatus::Loaded) {
+    const auto file = FileImage::Open(path.toStdString());
+    if (!file) {
         *error = QString::fromStdString(NotFoundMessage(path.toStdString()));
         return nullptr;
     }
-    // An empty file opens but holds no image: showing it would show nothing but zeros.
-    if (QFileInfo(path).size() == 0) {
-        *error = path + " is empty: it holds no image";
-        return nullptr;
-    }
-    image->isGBA = outcome.isGBA;
-    image->path = path;
-    image->xref = XrefIndex(image->data);
-    image->names = NameIndex(image->data);
-    return image;
+    return LoadShownImage(*file, path, {}, error);
 }
 
 std::shared_ptr<const ShownImage> LoadShownImage(const ImageReader& bytes, const QString& path,
                                                  const QString& patch, QString* error) {
+    // An empty file opens but holds no image: showing it would show nothing but zeros.
     if (bytes.size() == 0) {
-        *error = path + " + " + patch + " is empty: it holds no image";
+        *error = (patch.isEmpty() ? path : path + " + " + patch) + " is empty: it holds no image";
         return nullptr;
     }
     auto image = std::make_shared<ShownImage>();

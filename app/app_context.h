@@ -10,8 +10,8 @@
 #include "app/app_events.h"
 #include "gfx/tiles.h"
 #include "model/find.h"
-#include "model/xref.h"
 #include "model/records.h"
+#include "model/xref.h"
 #include "rom/game_data.h"
 #include "rom/image_file.h"
 

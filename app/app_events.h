@@ -4,8 +4,8 @@
 #include <functional>
 
 #include <QObject>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 #include "model/xref.h"
 #include "views/lists.h"
@@ -22,7 +22,7 @@ class AppEvents : public QObject {
     std::function<void(const QString&)> report;
 
   signals:
-    void imageLoaded();              // an image was loaded: every page shows it
+    void imageLoaded(); // an image was loaded: every page shows it
     // A page shows another record, however it was chosen (mouse, keys, filter, search, link,
     // Back/Forward, a load); sent after the page shows it.
     void currentRecordChanged(QWidget* page, ts::RecordKey key);

@@ -5,9 +5,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QDragEnterEvent>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -54,8 +55,7 @@ void WrapPagesInScrollAreas(QTabWidget& tabs) {
 
 } // namespace
 
-TfmMain::TfmMain(QWidget* parent)
-    : QMainWindow(parent), pages_(new QTabWidget(this)) {
+TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent), pages_(new QTabWidget(this)) {
     setObjectName("fmMain");
     setWindowTitle("Quorandel - Tablescope");
     setAcceptDrops(true);
@@ -96,8 +96,16 @@ TfmMain::TfmMain(QWidget* parent)
     patches_ = new PatchController(*this);
     initialSize_ = FitSize();
     resize(initialSize_);
-    if (const auto* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The References dock starts low, so the pages keep the height; it can be dragged taller.
+    if (auto* references = findChild<QDockWidget*>("dkReferences"))
+        resizeDocks({references}, {references->minimumSizeHint().height()}, Qt::Vertical);
+    // Centred with its frame (a guess until the window manager has framed it).
+    if (const auto* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize frame = size() + kFrameAllowance;
+        move(room.topLeft() + QPoint(std::max(0, room.width() - frame.width()) / 2,
+                                     std::max(0, room.height() - frame.height()) / 2));
+    }
     RestoreSettings();
 }
 
@@ -149,10 +157,11 @@ QSize TfmMain::FitSize() {
     // The design's size grown with the UI font and with what the pages need, within the screen.
     const QSize chrome = (minimumSizeHint() - pages_->minimumSizeHint()).expandedTo(QSize(0, 0));
     QSize need(0, 0);
-    for (int i = 0; i < pages_->count(); ++i)
-        need = need.expandedTo(Page(i)->minimumSizeHint());
+    for (int i = 0; i < pages_->count(); ++i) need = need.expandedTo(Page(i)->minimumSizeHint());
     const double scale = std::max(1.0, fontMetrics().height() / kDesignLineHeight);
     QSize size = (kDesignSize * scale).expandedTo(need + chrome);
+    // Taller where the screen has room: the References dock shares the height with the pages.
+    size.setHeight(std::max(size.height(), static_cast<int>(kDesignSize.height() * scale * 1.25)));
     if (const auto* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
     return size;
@@ -173,35 +182,35 @@ void TfmMain::LoadROM(const QString& fileName) {
         context_.message(error);
         return;
     }
+    AddRecentFile(fileName);
+    menus_->UpdateRecent();
+    status_->ShowImage(fileName, image->isGBA);
+    Show(std::move(image));
+}
+
+void TfmMain::Show(std::shared_ptr<const ShownImage> image) {
     context_.image = std::move(image);
     context_.isGBA = context_.image->isGBA;
     context_.romLoaded = true;
+    context_.pictures = PictureBuffers{}; // nothing painted from the image before
     UpdateCaption();
-    AddRecentFile(fileName);
-    menus_->UpdateRecent();
-    status_->ShowImage(fileName, context_.isGBA);
     emit context_.events.imageLoaded();
 }
 
 void TfmMain::UpdateCaption() {
     QString caption = QFileInfo(context_.image->path).fileName();
-    if (!context_.image->patch.isEmpty()) caption += " + " + QFileInfo(context_.image->patch).fileName();
+    if (!context_.image->patch.isEmpty())
+        caption += " + " + QFileInfo(context_.image->patch).fileName();
     if (compare_ && compare_->Comparing()) caption += " compared with " + compare_->OtherName();
     setWindowTitle(caption.isEmpty() ? "Quorandel - Tablescope" : caption + " — Tablescope");
 }
 
 void TfmMain::LoadROMBytes(const ImageReader& bytes, const QString& path, const QString& patch) {
     QString error;
-    auto image = LoadShownImage(bytes, path, patch, &error);
-    if (!image) {
+    if (auto image = LoadShownImage(bytes, path, patch, &error))
+        Show(std::move(image));
+    else
         context_.message(error);
-        return;
-    }
-    context_.image = std::move(image);
-    context_.isGBA = context_.image->isGBA;
-    context_.romLoaded = true;
-    UpdateCaption();
-    emit context_.events.imageLoaded();
 }
 
 void TfmMain::bAdvancedClick() {

@@ -73,6 +73,8 @@ class TfmMain : public QMainWindow {
 
   private:
     QSize FitSize();
+    // Makes image the shown one and has every page show it.
+    void Show(std::shared_ptr<const ShownImage> image);
     void ShowAdvancedPanels(bool show);
     void RestoreSettings();
 

@@ -174,8 +174,7 @@ void RecordNavigator::RefreshPanel() {
 void RecordNavigator::ShowPanel(std::optional<RecordKey> key) {
     dock_->setEnabled(CurrentPage() != nullptr);
     const auto& image = *window_.Context().image;
-    panel_->ShowReferences(image.data, image.xref,
-                           window_.ROMLoaded() ? key : std::nullopt);
+    panel_->ShowReferences(image.data, image.xref, window_.ROMLoaded() ? key : std::nullopt);
 }
 
 bool RecordNavigator::eventFilter(QObject* watched, QEvent* event) {

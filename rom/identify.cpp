@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kTitleWarning = "the title holds unprintable bytes";
 constexpr const char* kChecksumWarning = "the cartridge header's checksum does not match the image";
 
-
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 constexpr std::uint64_t kSnesBank = 0x8000;
 constexpr std::uint64_t kGbaMaxSize = 32 * 1024 * 1024;

@@ -21,9 +21,9 @@ struct PaneSpec {
 };
 
 constexpr PaneSpec kPanes[] = {
-    {"lbWeapon", Kind::Weapon}, {"lbArmor", Kind::Armour},  {"lbItem", Kind::Item},
+    {"lbWeapon", Kind::Weapon}, {"lbArmor", Kind::Armour},    {"lbItem", Kind::Item},
     {"lbMagic", Kind::Action},  {"lbAbility", Kind::Ability}, {"lbJob", Kind::Job},
-    {"lbMob", Kind::Monster},   {"lbBattles", Kind::Battle}, {"lbBackground", Kind::Background},
+    {"lbMob", Kind::Monster},   {"lbBattles", Kind::Battle},  {"lbBackground", Kind::Background},
 };
 
 // Puts the toggle right under the list, in the layout that holds the list.
@@ -38,8 +38,8 @@ void InsertUnder(QWidget* list, QWidget* toggle) {
 
 CompareController::CompareController(TfmMain& window)
     : QObject(&window), window_(window), compare_(new QAction("Compare with…", &window)),
-      stop_(new QAction("Stop comparing", &window)),
-      table_(new ChangedFieldsTable("tblChanges")), dock_(new QDockWidget("Changes", &window)) {
+      stop_(new QAction("Stop comparing", &window)), table_(new ChangedFieldsTable("tblChanges")),
+      dock_(new QDockWidget("Changes", &window)) {
     compare_->setObjectName("actCompareWith");
     compare_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     stop_->setObjectName("actStopComparing");
@@ -144,8 +144,8 @@ bool CompareController::CompareWith(const QString& path) {
         for (const auto& w : ShapeWarnings(IdentifyImage(*file, other_->isGBA)))
             sizes << QString::fromStdString(w);
         if (!sizes.isEmpty())
-            context.message("Comparing with " + path + ", which may be no image: " +
-                            sizes.join("; "));
+            context.message("Comparing with " + path +
+                            ", which may be no image: " + sizes.join("; "));
     }
     return true;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include <QAction>
-#include <QDockWidget>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QListWidget>
 #include <QObject>
 

@@ -36,6 +36,7 @@ QLabel* NameLabel(const QString& name, const QString& text, QWidget* parent) {
 QGroupBox* StatGroup(QWidget* parent) {
     auto* group = new QGroupBox(" Stat Bonus: ", parent);
     auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(2);
     const std::pair<const char*, const char*> rows[] = {{"Strength", "eJobStr"},
                                                         {"Agility", "eJobAgi"},
                                                         {"Stamina", "eJobSta"},
@@ -52,6 +53,7 @@ QGroupBox* NamedValueGroup(const QString& title, const QString& labelPrefix,
                            const QString& editPrefix, int count, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(2);
     for (int n = 1; n <= count; ++n) {
         auto* label = NameLabel(labelPrefix + QString::number(n), "...", group);
         label->setMinimumWidth(110);

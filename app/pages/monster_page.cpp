@@ -63,7 +63,10 @@ MonsterPage::MonsterPage(AppContext& context, QWidget* parent)
     connect(list_, &FilterList::recordChosen, this, &MonsterPage::lbMobClick);
     connect(splitter_, &QSplitter::splitterMoved, this, &MonsterPage::SplitterMoved);
     connect(sprite_, &MonsterSpriteWidget::sbMobZoomChange, this, &MonsterPage::sbMobZoomChange);
-    context.events.OnImageLoaded(this, "Monsters", [this] { FillMonsterList(); });
+    context.events.OnImageLoaded(this, "Monsters", [this] {
+        rows_ = BuildSpritePaletteRows(); // no colour of the image before
+        FillMonsterList();
+    });
 }
 
 QToolButton* MonsterPage::MakeToggle(const QString& objectName, const QString& caption,
@@ -175,7 +178,8 @@ void MonsterPage::FillMonsterList() {
 
 void MonsterPage::lbMobClick(int index) {
     if (!context_.romLoaded || index < 0) return;
-    const auto selection = SelectMonster(context_.Data(), index, Options(), context_.pictures, rows_);
+    const auto selection =
+        SelectMonster(context_.Data(), index, Options(), context_.pictures, rows_);
     ShowMemo(infoM_, selection.infoM);
     ShowMemo(infoAI_, selection.infoAI);
     sprite_->ShowSprite(selection.sprite, rows_);

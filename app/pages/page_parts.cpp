@@ -46,6 +46,7 @@ void LayOutBrowsePage(QWidget* page, QWidget* list, QPlainTextEdit* memo, QWidge
 void AddValueRow(QGridLayout* grid, const QString& caption,
                  std::initializer_list<const char*> names) {
     const int row = grid->rowCount();
+    grid->setVerticalSpacing(2); // rows of values close together, so the pages fit a laptop screen
     grid->addWidget(new QLabel(caption), row, 0);
     int column = 1;
     for (const char* name : names) {

@@ -214,8 +214,8 @@ bool WorldMapTab::eventFilter(QObject* watched, QEvent* event) {
 // ---- Monster-in-a-box ----
 
 TreasureTab::TreasureTab(AppContext& context, EncounterLinks links, QWidget* parent)
-    : QWidget(parent), context_(context), links_(links), bar_(MakeNumberBar("sbTreasure", 255, 10, this)),
-      info_(MakeMemo("InfoTr", this)) {
+    : QWidget(parent), context_(context), links_(links),
+      bar_(MakeNumberBar("sbTreasure", 255, 10, this)), info_(MakeMemo("InfoTr", this)) {
     setObjectName("tsMobBox");
     auto* buttons =
         TwoBattleButtons(common_, uncommon_, "sbMobBoxCommon", "sbMobBoxUncommon", links, this);

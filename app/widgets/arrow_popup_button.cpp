@@ -43,8 +43,8 @@ void TArrowPopupButton::mousePressEvent(QMouseEvent* event) {
         setDown(true);
         // Below the button, or above it when the screen ends first.
         QPoint at = mapToGlobal(QPoint(0, height()));
-        if (const auto* s = screen(); s && at.y() + popupMenu_->sizeHint().height() >
-                                              s->availableGeometry().bottom())
+        if (const auto* s = screen();
+            s && at.y() + popupMenu_->sizeHint().height() > s->availableGeometry().bottom())
             at = mapToGlobal(QPoint(0, -popupMenu_->sizeHint().height()));
         popupMenu_->exec(at);
         setDown(false);

@@ -63,9 +63,9 @@ JobSpriteWidget::JobSpriteWidget(AppContext& context, QWidget* parent)
 
     gbPalette_->setObjectName("gbPalette");
     gbPalette_->setFixedSize(kPaletteWidth, kPaletteHeight);
-    note_ = new QLabel(
-        "Job sprites and their palettes are read from SNES images; this GBA image has none to show.",
-        this);
+    note_ = new QLabel("Job sprites and their palettes are read from SNES images; this GBA image "
+                       "has none to show.",
+                       this);
     note_->setObjectName("lJobSpriteNote");
     note_->setWordWrap(true);
     note_->hide();
@@ -77,6 +77,8 @@ JobSpriteWidget::JobSpriteWidget(AppContext& context, QWidget* parent)
         head->move(left, kJobSpriteY - 20);
     }
     BuildPaletteRows();
+    // No colour of the image before: the job page shows its job after this.
+    context.events.OnImageLoaded(this, "Job palette", [this] { rows_ = BuildJobPaletteRows(); });
 
     sprite_ = new CanvasView("iJobSprite", gbPalette_);
     sprite_->move(kJobSpriteX, kJobSpriteY);

@@ -68,10 +68,11 @@ void RecordSearch::Refresh(const QString& text) {
     }
     // As wide as its longest entry (within the screen), never narrower than the field.
     auto* popup = completer_->popup();
-    const int wanted = popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width() +
-                       2 * popup->frameWidth() + 8;
+    const int wanted = popup->sizeHintForColumn(0) +
+                       popup->verticalScrollBar()->sizeHint().width() + 2 * popup->frameWidth() + 8;
     const int room = screen() ? screen()->availableGeometry().width() / 2 : 600;
-    completer_->complete(QRect(0, 0, std::clamp(wanted, width(), std::max(width(), room)), height()));
+    completer_->complete(
+        QRect(0, 0, std::clamp(wanted, width(), std::max(width(), room)), height()));
 }
 
 void RecordSearch::OpenMatch(int row) {

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QDockWidget>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -42,7 +42,6 @@ QList<int> Visible(QListWidget* list) {
     return out;
 }
 
-
 } // namespace
 
 class CompareTest : public QObject {
@@ -68,8 +67,8 @@ class CompareTest : public QObject {
 
         QVERIFY(m.Compare().CompareWith(ChangedImage()));
         QCOMPARE(w.messages, QStringList());
-        QCOMPARE(m.windowTitle(), "sample.smc compared with " + QFileInfo(ChangedImage()).fileName() +
-                                      " — Tablescope");
+        QCOMPARE(m.windowTitle(), "sample.smc compared with " +
+                                      QFileInfo(ChangedImage()).fileName() + " — Tablescope");
         QCOMPARE(Marked(weapons), QList<int>{5});
         QCOMPARE(Marked(monsters), (QList<int>{3, 7}));
         QCOMPARE(Marked(armours), QList<int>{});
@@ -100,8 +99,8 @@ class CompareTest : public QObject {
         // Another first image keeps the comparison with the same second image.
         m.LoadROM(SampleImage("headed.smc"));
         QVERIFY(m.Compare().Comparing());
-        QCOMPARE(m.windowTitle(), "headed.smc compared with " + QFileInfo(ChangedImage()).fileName() +
-                                      " — Tablescope");
+        QCOMPARE(m.windowTitle(), "headed.smc compared with " +
+                                      QFileInfo(ChangedImage()).fileName() + " — Tablescope");
         QCOMPARE(Marked(monsters), (QList<int>{3, 7}));
 
         m.StopCompareAction()->trigger();
@@ -152,10 +151,11 @@ class CompareTest : public QObject {
         QCOMPARE(w.messages.last(), empty + " is empty: it holds no image");
         QCOMPARE(m.windowTitle(), QString("sample.smc compared with headed.smc — Tablescope"));
         const QString cut = QDir(folder).filePath("short.smc");
-        QVERIFY(fixtures::WriteFile(cut.toStdString(),
-                                    {image.begin(), image.begin() + 0x110000 + 40}));
+        QVERIFY(
+            fixtures::WriteFile(cut.toStdString(), {image.begin(), image.begin() + 0x110000 + 40}));
         QVERIFY(m.Compare().CompareWith(cut));
-        QVERIFY(w.messages.last().startsWith("Comparing with " + cut + ", which may be no image: "));
+        QVERIFY(
+            w.messages.last().startsWith("Comparing with " + cut + ", which may be no image: "));
         QVERIFY(Marked(list).contains(3) && Marked(list).contains(127));
         QCOMPARE(m.findChild<QPlainTextEdit*>("Info")->toPlainText(), memo);
     }

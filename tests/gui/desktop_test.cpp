@@ -282,7 +282,7 @@ class DesktopTest : public QObject {
         QVERIFY(!warning->isHidden());
         QVERIFY(warning->text().startsWith("Warning: file size 1000 is not a multiple of 32768"));
         QCOMPARE(warning->toolTip(), warning->text()); // the whole line, however narrow
-        QVERIFY(w.messages.isEmpty()); // no dialog
+        QVERIFY(w.messages.isEmpty());                 // no dialog
         // A long warning never widens the window.
         QVERIFY(m.statusBar()->minimumSizeHint().width() < 600);
     }

@@ -50,8 +50,7 @@ class ExportDialogTest : public QObject {
         QCOMPARE(buttons.size(), 9); // the pages with an open button
         for (auto* b : buttons) QCOMPARE(b->toolTip(), QString("Export all… (Ctrl+E)"));
         m.Pages()->setCurrentIndex(0);
-        QTest::mouseClick(m.Page(0)->findChild<QToolButton*>("bExportAll"),
-                          Qt::LeftButton);
+        QTest::mouseClick(m.Page(0)->findChild<QToolButton*>("bExportAll"), Qt::LeftButton);
         QCOMPARE(asked, 1);
         auto* ctrlE = m.findChild<QAction*>("actExportAll");
         QVERIFY(ctrlE && m.MenuBar().ShortcutActions().contains(ctrlE));

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/fixtures/synthetic_image.h"
 #include "app/widgets/filter_list.h"
+#include "tests/fixtures/synthetic_image.h"
 #include "tests/gui/gui_test.h"
 
 namespace ts::gui {

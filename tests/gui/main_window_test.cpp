@@ -22,7 +22,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(m.windowTitle(), QString("Quorandel - Tablescope"));
         QCOMPARE(m.size(), m.InitialSize());
         const QStringList tabs = {"Weapons",    "Armors",   "Items",       "Text",
-                                  "Monsters",   "Actions",  "Ability",    "Jobs",
+                                  "Monsters",   "Actions",  "Ability",     "Jobs",
                                   "Encounters", "Compress", "Backgrounds", "Tables"};
         QCOMPARE(m.Pages()->count(), tabs.size());
         for (int i = 0; i < tabs.size(); ++i) QCOMPARE(m.Pages()->tabText(i), tabs[i]);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QProcess>
 #include <QStringList>
@@ -14,9 +15,16 @@ namespace ts::gui {
 inline bool Xdotool(const QStringList& args) {
     QProcess p;
     p.start("xdotool", args);
-    if (!p.waitForFinished(5000)) return false;
+    // The application keeps handling events while xdotool waits for the pointer to arrive.
+    for (int waited = 0; !p.waitForFinished(10) && waited < 5000; waited += 10)
+        QCoreApplication::processEvents();
     QTest::qWait(30); // the events reach the application
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool done = p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit &&
+                      p.exitCode() == 0;
+    if (!done)
+        qWarning("xdotool %s: %s", qPrintable(args.join(' ')),
+                 p.readAllStandardError().constData());
+    return done;
 }
 
 // Brings the window to the front with the keyboard focus.
@@ -30,8 +38,9 @@ inline void Activate(QWidget* window) {
 inline bool RealClick(QWidget* w, QPoint at = {-1, -1}, int clicks = 1) {
     if (at.x() < 0) at = w->rect().center();
     const QPoint g = w->mapToGlobal(at);
-    return Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click",
-                    "--repeat", QString::number(clicks), "--delay", "60", "1"});
+    // No --sync: it waits for ever when the pointer stands there already.
+    return Xdotool({"mousemove", QString::number(g.x()), QString::number(g.y()), "sleep", "0.05",
+                    "click", "--repeat", QString::number(clicks), "--delay", "60", "1"});
 }
 
 // A click on the middle of a list's row, scrolled into view first as a person would scroll.

@@ -171,7 +171,8 @@ class WindowGeometryTest : public QObject {
                 QTest::qWait(100); // a late resize of the window manager would show here
                 QCOMPARE(m.size(), size);
                 QCOMPARE(m.isMaximized(), maximized);
-                QCOMPARE(m.findChild<QToolButton*>("bAdvanced")->text(), QString(shown ? "<" : ">"));
+                QCOMPARE(m.findChild<QToolButton*>("bAdvanced")->text(),
+                         QString(shown ? "<" : ">"));
             }
         }
     }
