@@ -107,6 +107,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(advanced->text(), QString("<"));
         QVERIFY(advancedA->isChecked());
         QVERIFY(m.findChild<QWidget*>("lAttack")->isVisible());
+        // The window can be made as small as 1024x600 with its frame: pages scroll inside.
+        m.LoadROM(SampleImage("sample.smc"));
+        QVERIFY(m.minimumSizeHint().width() <= 1000);
+        QVERIFY(m.minimumSizeHint().height() <= 550);
         // A resize never shows or hides them: only the buttons do.
         QTest::mouseClick(advanced, Qt::LeftButton);
         m.resize(m.width() + 100, m.height());
