@@ -210,7 +210,7 @@ Bytes FlipBit(Bytes b, std::size_t at) {
 // Flips a bit of a UPS/BPS patch and writes the patch's own CRC32 anew.
 Bytes Resealed(const Bytes& patch, std::size_t at) {
     auto b = FlipBit(patch, at);
-    b.resize(b.size() - 4);
+    b.erase(b.end() - 4, b.end()); // the old CRC32 (every patch here is longer than 4 bytes)
     const auto crc = Crc32(b);
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
     return b;
